@@ -34,6 +34,7 @@ class InjectionScope {
   /// Fills every request from `container`; throws naming both types if one is not bound.
   void Fulfil(Container& container);
   TypeId Owner() const { return _owner; }
+  bool Empty() const { return _requests.empty(); }
 
   static void Record(InjectionRequest request);
 
