@@ -19,11 +19,15 @@ void InjectionScope::Record(InjectionRequest request) {
   if (gInnermost) gInnermost->_requests.push_back(std::move(request));
 }
 
-void InjectionScope::Fulfil(Container& container) {
+void InjectionScope::Close() {
   if (_open) {
     gInnermost = _outer;
     _open = false;
   }
+}
+
+void InjectionScope::Fulfil(Container& container) {
+  Close();
   for (const InjectionRequest& request : _requests) {
     if (request.assignList) {
       request.assignList(request.field, container.ResolveListRaw(request.type));

@@ -33,6 +33,9 @@ class InjectionScope {
 
   /// Fills every request from `container`; throws naming both types if one is not bound.
   void Fulfil(Container& container);
+  /// Stops gathering but keeps what was gathered, to be filled later (a template is filled only once
+  /// its installers have bound its own parts). Scopes close in the order opposite to their opening.
+  void Close();
   TypeId Owner() const { return _owner; }
   bool Empty() const { return _requests.empty(); }
 

@@ -130,6 +130,10 @@ void GameObject::Attach(std::unique_ptr<Component> component, InjectionScope& sc
     throw MissingBinding(
         fmt::format("{} on '{}' asks for collaborators, but no container is in reach", scope.Owner().name, Path()));
   }
+  Adopt(std::move(component));
+}
+
+void GameObject::Adopt(std::unique_ptr<Component> component) {
   Component& added = *component;
   added._gameObject = this;
   GetScene().Register(added, static_cast<Object*>(&added));

@@ -106,7 +106,10 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   friend class Transform;
+  friend class Instantiator;
   GameObject() = default;
+  /// Takes a component whose collaborators are filled later; wakes it only if this object is active.
+  void Adopt(std::unique_ptr<Component> component);
   void Attach(std::unique_ptr<Component> component, InjectionScope& scope);
   void RefreshActive(bool parentActive);
 

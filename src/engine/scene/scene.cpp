@@ -119,6 +119,17 @@ void Scene::StepRoutines() {
   _routines.Step(_clock.Frame(), _clock.DeltaTime(), _clock.UnscaledDeltaTime());
 }
 
+void Scene::Renew(GameObject& object) {
+  for (auto& component : object._components) {
+    _routines.StopOwnedBy(component->GetHandle());
+    _slots.Release(component->GetHandle());
+    component->_handle = _slots.Allocate(static_cast<Object*>(component.get()));
+  }
+  _slots.Release(object.GetHandle());
+  object._handle = _slots.Allocate(static_cast<Object*>(&object));
+  for (auto& child : object._children) Renew(*child);
+}
+
 void Scene::Destroy(GameObject* object) {
   if (!object || object->DestroyRequested() || !object->GetHandle().Alive()) return;
   object->_destroyRequested = true;

@@ -37,6 +37,16 @@ class Scene {
     return object;
   }
 
+  /// A new active object with the given transform component.
+  GameObject* CreateObjectWithTransform(std::string name, GameObject* parent, std::unique_ptr<Component> transform) {
+    GameObject* object = NewObject(std::move(name), parent);
+    AttachTransform(*object, std::move(transform));
+    return object;
+  }
+  /// Starts a new life for a pooled object and everything below it: references to the old life read as
+  /// null from now on, and what the old life owned (routines, tweens, subscriptions) is dropped.
+  void Renew(GameObject& object);
+
   /// Destroys at the end of the frame; asking twice is harmless.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
