@@ -37,6 +37,12 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
+std::uintmax_t SizeOf(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
 std::string UtcStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm parts{};
@@ -197,6 +203,11 @@ void Preferences::Open() {
     ReportFailure(error.message());
     return;
   }
+  // After a kill the file comes with a log of its last saves. Opening such a pair when the file is damaged
+  // can make the database library fold the log into it and drop the log, so the pair as the last run left it
+  // is copied first, to be set aside in its place.
+  DropKeptPair();  // a pair kept by a run killed while opening is stale now
+  if (SizeOf(WithSuffix(_file, "-wal")) > 0) KeepPair();
   OpenResult result = TryOpen(loaded, why);
   if (result == OpenResult::Damaged) {
     SetAside(why);
@@ -210,6 +221,7 @@ void Preferences::Open() {
     ReportFailure(why);
     return;
   }
+  DropKeptPair();
   Adopt(std::move(loaded));
   TakeBackup();
 }
@@ -271,15 +283,37 @@ void Preferences::SetAside(std::string_view why) {
   std::filesystem::path aside = WithSuffix(_file, ".damaged-" + UtcStamp());
   for (int n = 2; Files::FileExists(aside); ++n)
     aside = WithSuffix(_file, ".damaged-" + UtcStamp() + "-" + std::to_string(n));
-  // The log and index files belong to the damaged file; left in place they would be replayed into the restored one.
-  for (const char* part : {"", "-wal", "-shm"}) {
+  // The log belongs to the damaged file: left in place it would be replayed into the restored one.
+  const bool kept = Files::FileExists(WithSuffix(_file, ".kept"));
+  for (const char* part : {"", "-wal"}) {
+    const std::filesystem::path current = WithSuffix(_file, part);
+    const std::filesystem::path from = kept ? WithSuffix(_file, std::string(part) + ".kept") : current;
+    if (Files::FileExists(from)) {
+      if (const std::error_code error = Files::Rename(from, WithSuffix(aside, part))) {
+        _log.Error("Cannot set aside {}: {}", from.string(), error.message());
+      }
+    }
+    if (kept) (void)Files::Remove(current);  // what the library made of the kept original
+  }
+  // The index is rebuilt from the log; it never holds data of its own.
+  (void)Files::Remove(WithSuffix(_file, "-shm"));
+  _log.Error("The preferences file {} is damaged ({}); it was kept as {}.", _file.string(), why, aside.string());
+}
+
+void Preferences::KeepPair() {
+  for (const char* part : {"", "-wal"}) {
     const std::filesystem::path from = WithSuffix(_file, part);
-    if (!Files::FileExists(from)) continue;
-    if (const std::error_code error = Files::Rename(from, WithSuffix(aside, part))) {
-      _log.Error("Cannot set aside {}: {}", from.string(), error.message());
+    const auto bytes = Files::Read(from);
+    if (!bytes || Files::Write(WithSuffix(_file, std::string(part) + ".kept"), *bytes)) {
+      DropKeptPair();  // a half-kept pair would hide the real one
+      return;
     }
   }
-  _log.Error("The preferences file {} is damaged ({}); it was kept as {}.", _file.string(), why, aside.string());
+}
+
+void Preferences::DropKeptPair() {
+  (void)Files::Remove(WithSuffix(_file, ".kept"));
+  (void)Files::Remove(WithSuffix(_file, "-wal.kept"));
 }
 
 bool Preferences::RestoreBackup() {

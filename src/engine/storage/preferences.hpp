@@ -65,6 +65,8 @@ class Preferences {
 
   void Open();
   OpenResult TryOpen(std::map<std::string, PreferenceValue, std::less<>>& loaded, std::string& why);
+  void KeepPair();
+  void DropKeptPair();
   void SetAside(std::string_view why);
   bool RestoreBackup();
   void TakeBackup();
