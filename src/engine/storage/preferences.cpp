@@ -123,6 +123,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Commit() {
   if (!HasPending()) return true;
   if (!_store) {
+    if (_damagedInPlace) return false;
     Open();
     if (!_store) return false;
     if (!HasPending()) return true;
@@ -179,7 +180,7 @@ bool Preferences::Commit() {
 }
 
 bool Preferences::Flush() {
-  if (!Commit()) return false;
+  if (!Commit() || !_store) return false;
   try {
     _store->db.exec("PRAGMA wal_checkpoint(FULL)");
   } catch (const std::exception& error) {
@@ -192,8 +193,10 @@ bool Preferences::Flush() {
 void Preferences::ReportFailure(std::string_view why) {
   if (_failing) return;
   _failing = true;
-  _log.Error("Cannot save the preferences in {}: {}. The game goes on; the changes are kept and saved once it can.",
-             _file.string(), why);
+  _log.Error(
+      "Cannot save the preferences in {}: {}. The program goes on; the changes are kept and saved once that works "
+      "again.",
+      _file.string(), why);
 }
 
 void Preferences::Open() {
@@ -210,12 +213,16 @@ void Preferences::Open() {
   if (SizeOf(WithSuffix(_file, "-wal")) > 0) KeepPair();
   OpenResult result = TryOpen(loaded, why);
   if (result == OpenResult::Damaged) {
-    SetAside(why);
-    if (RestoreBackup()) {
+    // Nothing may replace the damaged file before it is safely aside.
+    if (!SetAside(why)) {
+      _damagedInPlace = true;
+    } else if (RestoreBackup()) {
       result = TryOpen(loaded, why);
-      if (result == OpenResult::Damaged) SetAside("the copy of the last good start is damaged too: " + why);
+      if (result == OpenResult::Damaged && !SetAside("the copy of the last good start is damaged too: " + why)) {
+        _damagedInPlace = true;
+      }
     }
-    if (result == OpenResult::Damaged) result = TryOpen(loaded, why);
+    if (result == OpenResult::Damaged && !_damagedInPlace) result = TryOpen(loaded, why);
   }
   if (result != OpenResult::Opened) {
     ReportFailure(why);
@@ -278,7 +285,7 @@ Preferences::OpenResult Preferences::TryOpen(std::map<std::string, PreferenceVal
   }
 }
 
-void Preferences::SetAside(std::string_view why) {
+bool Preferences::SetAside(std::string_view why) {
   _store.reset();
   std::filesystem::path aside = WithSuffix(_file, ".damaged-" + UtcStamp());
   for (int n = 2; Files::FileExists(aside); ++n)
@@ -290,7 +297,9 @@ void Preferences::SetAside(std::string_view why) {
     const std::filesystem::path from = kept ? WithSuffix(_file, std::string(part) + ".kept") : current;
     if (Files::FileExists(from)) {
       if (const std::error_code error = Files::Rename(from, WithSuffix(aside, part))) {
-        _log.Error("Cannot set aside {}: {}", from.string(), error.message());
+        _log.Error("The preferences file {} is damaged ({}) and cannot be set aside ({}); nothing more is saved.",
+                   _file.string(), why, error.message());
+        return false;
       }
     }
     if (kept) (void)Files::Remove(current);  // what the library made of the kept original
@@ -298,6 +307,7 @@ void Preferences::SetAside(std::string_view why) {
   // The index is rebuilt from the log; it never holds data of its own.
   (void)Files::Remove(WithSuffix(_file, "-shm"));
   _log.Error("The preferences file {} is damaged ({}); it was kept as {}.", _file.string(), why, aside.string());
+  return true;
 }
 
 void Preferences::KeepPair() {

@@ -67,7 +67,7 @@ class Preferences {
   OpenResult TryOpen(std::map<std::string, PreferenceValue, std::less<>>& loaded, std::string& why);
   void KeepPair();
   void DropKeptPair();
-  void SetAside(std::string_view why);
+  bool SetAside(std::string_view why);
   bool RestoreBackup();
   void TakeBackup();
   void Adopt(std::map<std::string, PreferenceValue, std::less<>> loaded);
@@ -85,6 +85,8 @@ class Preferences {
   bool _clearAll = false;
   std::set<std::string, std::less<>> _changed;
   bool _failing = false;
+  // A damaged file that could not be moved aside is left alone: saving over it would destroy it.
+  bool _damagedInPlace = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/storage/file_size_limit.hpp"
 #include "engine/storage/scratch_folder.hpp"
 
 namespace engine {
@@ -66,6 +67,16 @@ TEST(Files, FailuresAreReportedAndLeaveTheOldFile) {
   EXPECT_EQ(entries, 1);
 
   EXPECT_FALSE(Files::Remove(scratch / "missing")) << "removing what is gone is no error";
+
+  // A full disk part-way through: the old file stays whole and the temporary goes.
+  {
+    FileSizeLimit full(1000);
+    EXPECT_TRUE(Files::Write(scratch / "taken" / "inside", std::string(5000, 'n')));
+  }
+  EXPECT_EQ(Files::Read(scratch / "taken" / "inside"), "keep");
+  entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch / "taken")) ++entries;
+  EXPECT_EQ(entries, 1);
 }
 
 TEST(Files, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {

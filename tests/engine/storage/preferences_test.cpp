@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/file_size_limit.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/scratch_folder.hpp"
 
@@ -30,27 +30,6 @@ struct RecordingLog {
   Log log;
   std::vector<std::string> errors;
   std::vector<std::string> others;
-};
-
-// A real write failure: while it lives, this process cannot write past `bytes` into any file, much as on a
-// full disk. Unlike a read-only folder, it holds for root too and for files that are already open.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &_saved);
-    _savedSignal = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = _saved;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &_saved);
-    ::signal(SIGXFSZ, _savedSignal);
-  }
-
- private:
-  rlimit _saved{};
-  sighandler_t _savedSignal{};
 };
 
 std::vector<std::filesystem::path> SetAsideFiles(const ScratchFolder& scratch) {
