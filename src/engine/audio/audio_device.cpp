@@ -25,6 +25,8 @@ struct Voice {
   MixerGroupId group;
   float gain = 1.0f;
   bool muted = false;
+  // Paused along with the whole device, to go on when it does.
+  bool held = false;
   float appliedGain = -1.0f;
   std::shared_ptr<const AudioClip> clip;
 };
@@ -60,6 +62,7 @@ struct AudioDevice::Impl {
   int channels = 0;
   bool directChannels = false;
   bool canPause = false;
+  bool paused = false;
   std::vector<Voice> voices;
   // Keyed by the clip's ownership, so a clip that dies and a new one at its address are never confused.
   std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
@@ -146,6 +149,7 @@ struct AudioDevice::Impl {
     alSourcei(voice.source, AL_BUFFER, 0);
     voice.clip.reset();
     voice.inUse = false;
+    voice.held = false;
     ++voice.generation;
   }
 
@@ -246,6 +250,7 @@ bool AudioDevice::IsSilent() const { return _impl->context == nullptr; }
 bool AudioDevice::IsLoopback() const { return _impl->loopback; }
 int AudioDevice::SampleRate() const { return _impl->sampleRate; }
 int AudioDevice::Channels() const { return _impl->channels; }
+bool AudioDevice::IsPaused() const { return _impl->paused; }
 int AudioDevice::VoiceCount() const { return static_cast<int>(_impl->voices.size()); }
 
 void AudioDevice::Update(float unscaledSeconds) {
@@ -259,11 +264,27 @@ void AudioDevice::Update(float unscaledSeconds) {
 }
 
 void AudioDevice::SetPaused(bool paused) {
-  if (IsSilent() || !_impl->canPause) return;
-  if (paused) {
-    alcDevicePauseSOFT(_impl->device);
-  } else {
-    alcDeviceResumeSOFT(_impl->device);
+  Impl& impl = *_impl;
+  if (IsSilent() || impl.paused == paused) return;
+  impl.Bind();
+  impl.paused = paused;
+  // The voices are held one by one, so every kind of output stops at once and resumes where it was; a real
+  // output also stops mixing altogether.
+  for (auto& voice : impl.voices) {
+    if (paused && voice.inUse && impl.State(voice) == AL_PLAYING) {
+      alSourcePause(voice.source);
+      voice.held = true;
+    } else if (!paused && voice.held) {
+      alSourcePlay(voice.source);
+      voice.held = false;
+    }
+  }
+  if (impl.canPause && !impl.loopback) {
+    if (paused) {
+      alcDevicePauseSOFT(impl.device);
+    } else {
+      alcDeviceResumeSOFT(impl.device);
+    }
   }
 }
 
@@ -309,6 +330,10 @@ VoiceHandle AudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, con
   if (impl.directChannels) alSourcei(voice->source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   impl.ApplyGain(*voice, _mixer);
   alSourcePlay(voice->source);
+  if (impl.paused) {
+    alSourcePause(voice->source);
+    voice->held = true;
+  }
   return {static_cast<int>(voice - impl.voices.data()), voice->generation};
 }
 
@@ -322,6 +347,7 @@ void AudioDevice::Stop(VoiceHandle handle) {
 void AudioDevice::Pause(VoiceHandle handle) {
   if (Voice* voice = _impl->Find(handle)) {
     _impl->Bind();
+    voice->held = false;
     if (_impl->State(*voice) == AL_PLAYING) alSourcePause(voice->source);
   }
 }
@@ -329,7 +355,12 @@ void AudioDevice::Pause(VoiceHandle handle) {
 void AudioDevice::Resume(VoiceHandle handle) {
   if (Voice* voice = _impl->Find(handle)) {
     _impl->Bind();
-    if (_impl->State(*voice) == AL_PAUSED) alSourcePlay(voice->source);
+    if (_impl->State(*voice) != AL_PAUSED) return;
+    if (_impl->paused) {
+      voice->held = true;  // Goes on with the device.
+    } else {
+      alSourcePlay(voice->source);
+    }
   }
 }
 
@@ -337,14 +368,14 @@ bool AudioDevice::IsPlaying(VoiceHandle handle) const {
   Voice* voice = _impl->Find(handle);
   if (voice == nullptr) return false;
   _impl->Bind();
-  return _impl->State(*voice) == AL_PLAYING;
+  return voice->held || _impl->State(*voice) == AL_PLAYING;
 }
 
 bool AudioDevice::IsPaused(VoiceHandle handle) const {
   Voice* voice = _impl->Find(handle);
   if (voice == nullptr) return false;
   _impl->Bind();
-  return _impl->State(*voice) == AL_PAUSED;
+  return !voice->held && _impl->State(*voice) == AL_PAUSED;
 }
 
 void AudioDevice::SetGain(VoiceHandle handle, float gain, bool muted) {

@@ -63,8 +63,10 @@ class AudioDevice {
 
   /// Advances the mixer's blends by unscaled seconds, applies the gains, and takes back finished voices.
   void Update(float unscaledSeconds);
-  /// Stops the output while the application is in the background; nothing advances meanwhile.
+  /// Holds every sound while the application is in the background, and lets them go on afterwards. Held
+  /// sounds still count as playing; sounds started meanwhile wait for the resume.
   void SetPaused(bool paused);
+  bool IsPaused() const;
   /// Fills `interleaved` with the next frames of a loopback device (whole frames only; silence otherwise).
   void Render(std::span<float> interleaved);
 
@@ -74,7 +76,7 @@ class AudioDevice {
   void Stop(VoiceHandle voice);
   void Pause(VoiceHandle voice);
   void Resume(VoiceHandle voice);
-  /// Playing and not paused.
+  /// Playing and not paused by its owner (a sound held by the device's pause counts as playing).
   bool IsPlaying(VoiceHandle voice) const;
   bool IsPaused(VoiceHandle voice) const;
   void SetGain(VoiceHandle voice, float gain, bool muted);

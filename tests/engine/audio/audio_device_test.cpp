@@ -169,4 +169,33 @@ TEST(SilentDevice, WithoutASoundDeviceEveryCallWorksAndNothingIsHeard) {
   EXPECT_EQ(lines.size(), 1u) << "reported once";
 }
 
+TEST_F(DeviceTest, PausingTheDeviceHoldsEverySoundUntilItResumes) {
+  AudioSource music(*device);
+  music.SetClip(Tone(1000, 0.2, 0.3));
+  music.Play();
+  AudioSource paused(*device);
+  paused.SetClip(Tone(2000, 0.2, 1));
+  paused.Play();
+  test::Run(*device, 0.2);
+  paused.Pause();
+
+  device->SetPaused(true);
+  AudioSource later(*device);
+  later.PlayOneShot(Tone(3000, 0.2, 0.2));
+  paused.Resume();  // Waits for the device too.
+  const auto held = test::Run(*device, 0.5);
+  EXPECT_LT(test::Peak({held.begin() + 960, held.end()}), 1e-4);  // After a few milliseconds' fade.
+  EXPECT_TRUE(music.IsPlaying()) << "held, not stopped";
+  EXPECT_TRUE(later.IsPlaying());
+
+  device->SetPaused(false);
+  test::Run(*device, 0.02);
+  const auto out = test::Run(*device, 0.05);
+  for (double frequency : {1000.0, 2000.0, 3000.0}) {
+    EXPECT_NEAR(test::ToneAmplitude(out, 2, frequency, Rate), 0.2, 0.01) << frequency;
+  }
+  test::Run(*device, 0.1);
+  EXPECT_FALSE(music.IsPlaying());
+}
+
 }  // namespace engine
