@@ -106,7 +106,7 @@ std::shared_ptr<const AudioClip> AudioClip::DecodeOgg(std::span<const std::byte>
     error = "the stream holds no audio";
     return nullptr;
   }
-  return std::make_shared<const AudioClip>(std::move(samples), channels, rate);
+  return std::make_shared<const AudioClip>(Checked{}, std::move(samples), channels, rate);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::DecodeOgg(std::span<const std::byte> bytes, std::string_view name,
@@ -123,7 +123,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::vector<std::int16_t
       samples.size() % static_cast<std::size_t>(channels) != 0) {
     return nullptr;
   }
-  return std::make_shared<const AudioClip>(std::move(samples), channels, sampleRate);
+  return std::make_shared<const AudioClip>(Checked{}, std::move(samples), channels, sampleRate);
 }
 
 }  // namespace engine

@@ -31,7 +31,12 @@ class AudioClip {
   double Seconds() const { return static_cast<double>(Frames()) / _sampleRate; }
   std::span<const std::int16_t> Samples() const { return _samples; }
 
-  AudioClip(std::vector<std::int16_t> samples, int channels, int sampleRate)
+  /// Only the factories above make clips, so every clip holds whole frames.
+  class Checked {
+    friend class AudioClip;
+    Checked() = default;
+  };
+  AudioClip(Checked, std::vector<std::int16_t> samples, int channels, int sampleRate)
       : _samples(std::move(samples)), _channels(channels), _sampleRate(sampleRate) {}
 
  private:

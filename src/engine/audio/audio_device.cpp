@@ -98,7 +98,7 @@ struct AudioDevice::Impl {
     ALCint frequency = 0;
     alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
     sampleRate = frequency;
-    for (int i = 0; i < voiceCount; ++i) {
+    for (int i = 0; i < std::max(voiceCount, 1); ++i) {
       ALuint source = 0;
       alGetError();
       alGenSources(1, &source);

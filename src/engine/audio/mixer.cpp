@@ -23,7 +23,7 @@ std::optional<MixerGroupId> Mixer::FindGroup(std::string_view name) const {
 }
 
 void Mixer::SetVolumeDb(MixerGroupId group, float decibels) {
-  if (!Contains(group)) return;
+  if (!Contains(group) || std::isnan(decibels)) return;
   std::erase_if(_blend, [&](const Blend& blend) { return blend.group == group; });
   _groups[group.index].decibels = std::clamp(decibels, SilentDecibels, MaxDecibels);
 }
@@ -61,7 +61,7 @@ void Mixer::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     _blend.push_back({*group, VolumeDb(*group), std::clamp(volume.decibels, SilentDecibels, MaxDecibels)});
   }
   _snapshot = snapshot.Name();
-  _blendSeconds = std::max(seconds, 0.0f);
+  _blendSeconds = seconds > 0.0f ? seconds : 0.0f;  // Also for a time that is not a number.
   _blendElapsed = 0.0f;
   if (_blendSeconds <= 0.0f) {
     ApplyBlend(1.0f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -85,6 +87,12 @@ TEST_F(MixerTest, ImmediateTransitionsAndUnknownGroups) {
   EXPECT_FALSE(mixer.IsTransitioning());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("Voices"), std::string::npos);
+
+  mixer.TransitionTo(MixerSnapshot("Odd").Set("Music", -6), std::nanf(""));
+  EXPECT_EQ(mixer.VolumeDb(music), -6.0f);
+  mixer.SetVolumeDb(music, std::nanf(""));
+  EXPECT_EQ(mixer.VolumeDb(music), -6.0f);
+  mixer.SetVolumeDb(music, -12);
 
   const auto captured = mixer.Capture("Saved");
   mixer.SetVolumeDb(music, 0);
