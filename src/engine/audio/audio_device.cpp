@@ -387,6 +387,14 @@ void AudioDevice::SetGain(VoiceHandle handle, float gain, bool muted) {
   }
 }
 
+void AudioDevice::SetGroup(VoiceHandle handle, MixerGroupId group) {
+  if (Voice* voice = _impl->Find(handle)) {
+    _impl->Bind();
+    voice->group = group;
+    _impl->ApplyGain(*voice, _mixer);
+  }
+}
+
 void AudioDevice::SetPitch(VoiceHandle handle, float pitch) {
   if (Voice* voice = _impl->Find(handle)) {
     _impl->Bind();

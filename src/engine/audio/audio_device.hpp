@@ -80,6 +80,7 @@ class AudioDevice {
   bool IsPlaying(VoiceHandle voice) const;
   bool IsPaused(VoiceHandle voice) const;
   void SetGain(VoiceHandle voice, float gain, bool muted);
+  void SetGroup(VoiceHandle voice, MixerGroupId group);
   void SetPitch(VoiceHandle voice, float pitch);
   void SetLoop(VoiceHandle voice, bool loop);
 

@@ -53,6 +53,13 @@ void AudioSource::SetMute(bool muted) {
   SetVolume(_volume);
 }
 
+void AudioSource::SetGroup(MixerGroupId group) {
+  _group = group;
+  if (_device == nullptr) return;
+  _device->SetGroup(_voice, group);
+  for (const auto& shot : _oneShots) _device->SetGroup(shot.voice, group);
+}
+
 void AudioSource::SetPitch(float pitch) {
   _pitch = pitch;
   if (_device == nullptr) return;

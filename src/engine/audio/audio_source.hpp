@@ -13,7 +13,7 @@ class AudioClip;
 /// Something in the game that makes sound: a clip with its volume, pitch and loop, routed to a mixer group.
 /// Besides its own clip it can fire one-shots that overlap each other and it. It counts as playing while
 /// its clip or any of its one-shots is heard, so a pool of sources bounds how many sounds a kind can make.
-/// Destroying it stops everything it started.
+/// Destroying it stops everything it started; it must not outlive its device.
 class AudioSource {
  public:
   explicit AudioSource(AudioDevice& device) : _device(&device) {}
@@ -25,8 +25,8 @@ class AudioSource {
 
   void SetClip(std::shared_ptr<const AudioClip> clip) { _clip = std::move(clip); }
   const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
-  /// Takes effect from the next start.
-  void SetGroup(MixerGroupId group) { _group = group; }
+  /// Reroutes what plays now as well.
+  void SetGroup(MixerGroupId group);
   MixerGroupId Group() const { return _group; }
   /// Clamped to [0, 1]; applies at once, to the one-shots too.
   void SetVolume(float volume);

@@ -52,6 +52,14 @@ TEST_F(DeviceTest, GroupVolumesInDecibelsAndMutesChangeTheMeasuredLevel) {
       EXPECT_NEAR(test::Decibels(level / full), c.expectedDb, 0.2) << c.master << " " << c.music;
     }
   }
+  // Moving a playing source to another group reroutes it at once.
+  mixer.SetVolumeDb(mixer.Root(), 0);
+  mixer.SetMute(sounds, true);
+  test::Run(*device, 0.05);
+  ASSERT_GT(Level(1000), 0.4);
+  source.SetGroup(sounds);
+  test::Run(*device, 0.05);
+  EXPECT_LT(Level(1000), 1e-4);
 }
 
 TEST_F(DeviceTest, ASnapshotTransitionFadesTheOutputToItsTarget) {
