@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ class Font {
   /// Null, with an error in the log, when the bytes are not a font FreeType can read.
   static std::shared_ptr<Font> FromBytes(FontLibrary& library, std::vector<std::uint8_t> bytes, std::string name,
                                          Log& log);
+  /// The same over bytes that someone else holds, a mapped file say; `owner` keeps them alive as long as any face
+  /// of the font lives.
+  static std::shared_ptr<Font> FromMemory(FontLibrary& library, std::shared_ptr<const void> owner,
+                                          std::span<const std::uint8_t> bytes, std::string name, Log& log);
 
   const std::string& Name() const { return _name; }
   int FaceCount() const { return static_cast<int>(_families.size()); }
@@ -30,11 +35,12 @@ class Font {
   std::shared_ptr<FontFace> FaceByFamily(std::string_view family);
 
  private:
-  Font(std::shared_ptr<FontLibraryHandles> library, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-       std::string name, Log& log);
+  Font(std::shared_ptr<FontLibraryHandles> library, std::shared_ptr<const void> owner,
+       std::span<const std::uint8_t> bytes, std::string name, Log& log);
 
   std::shared_ptr<FontLibraryHandles> _library;
-  std::shared_ptr<const std::vector<std::uint8_t>> _bytes;
+  std::shared_ptr<const void> _owner;
+  std::span<const std::uint8_t> _bytes;
   std::string _name;
   Log& _log;
   std::vector<std::string> _families;

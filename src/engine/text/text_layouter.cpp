@@ -224,6 +224,12 @@ Wrapped Wrap(const std::vector<Paragraph>& paragraphs, float size, float boxWidt
   return result;
 }
 
+// Sizes come from templates; one that is no number or absurd must not reach the rasterizer as such.
+int WholeSize(float size) {
+  constexpr float kLargest = 1024;
+  return std::isfinite(size) ? static_cast<int>(std::lround(std::clamp(size, 1.0f, kLargest))) : 1;
+}
+
 bool Fits(const Wrapped& wrapped, glm::vec2 box) {
   return !wrapped.brokeWord && wrapped.width <= box.x + 0.01f && wrapped.height <= box.y + 0.01f;
 }
@@ -235,7 +241,7 @@ LaidOutText TextLayouter::Layout(std::string_view source, const FontStack& fonts
   LaidOutText result;
   result.atlasGeneration = _atlas.Generation();
   FontFace* lineFace = fonts.Primary() ? fonts.Primary().get() : fonts.FaceFor(' ', style.language);
-  const int setSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+  const int setSize = WholeSize(style.fontSize);
   result.fontSize = static_cast<float>(setSize);
   if (lineFace == nullptr) {
     result.overflow = !source.empty();
@@ -266,7 +272,7 @@ LaidOutText TextLayouter::Layout(std::string_view source, const FontStack& fonts
   Wrapped wrapped = Wrap(paragraphs, static_cast<float>(size), box.x, style.wrap, metrics, style.lineSpacing);
   if (style.shrinkToFit && !Fits(wrapped, box)) {
     // Binary search for the largest whole size that fits; the smallest allowed when none does.
-    int low = std::clamp(static_cast<int>(std::ceil(style.minFontSize)), 1, setSize);
+    int low = std::min(WholeSize(std::ceil(style.minFontSize)), setSize);
     int high = setSize - 1;
     int best = low;
     while (low <= high) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <limits>
 
 #include "text_fixture.hpp"
 
@@ -237,6 +237,30 @@ TEST_F(LayoutTest, OutlineQuadsAreLargerAndDrawnFirst) {
     EXPECT_LT(outlines[i].position.y, fills[i].position.y);
     EXPECT_EQ(outlines[i].colorTop, style.outlineColor);
   }
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(LayoutTest, OddInputsGiveAnAnswerRatherThanACrash) {
+  TextStyle style;
+  style.fontSize = std::numeric_limits<float>::quiet_NaN();
+  style.minFontSize = -5;
+  style.shrinkToFit = true;
+  EXPECT_EQ(Layout("abc", style, {100, 100}).fontSize, 1);
+  style.fontSize = 1e12f;
+  EXPECT_EQ(Layout("a", style, {2000, 2000}).fontSize, 1024);
+  style = {};
+  const LaidOutText zeroBox = Layout("abc def", style, {0, 0});
+  EXPECT_TRUE(zeroBox.overflow);
+  EXPECT_EQ(zeroBox.quads.size(), 6u);
+  EXPECT_EQ(Layout("<color=#FF0000></color>", style, {100, 100}).lineCount, 0);
+  const LaidOutText empty = _layouter.Layout("abc", FontStack(), style, {100, 100});
+  EXPECT_TRUE(empty.quads.empty());
+  EXPECT_TRUE(empty.overflow);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -22,7 +21,7 @@ struct FontLibraryHandles {
 
 struct FontFaceHandles {
   std::shared_ptr<FontLibraryHandles> library;
-  std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+  std::shared_ptr<const void> bytes;  // FreeType and HarfBuzz read the font file in place
   FT_Face face = nullptr;
   hb_font_t* font = nullptr;
   int pixelSize = 0;  // what FT_Set_Pixel_Sizes was last called with
