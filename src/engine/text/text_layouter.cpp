@@ -52,13 +52,6 @@ bool IsParagraphEnd(char32_t c) {
   return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x0B || c == 0x0C;
 }
 
-// Characters that belong with what precedes them: they stay in its face when it has them.
-bool KeepsFace(char32_t c, hb_unicode_general_category_t category) {
-  return IsSpace(c) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) ||
-         category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-         category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK;
-}
-
 bool IsNeutralScript(hb_script_t script) {
   return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
@@ -109,7 +102,9 @@ Paragraph TextLayouter::Work::Shape(const std::string& text, std::size_t begin, 
     const hb_script_t script = hb_unicode_script(unicode, c);
     Run* run = runs.empty() ? nullptr : &runs.back();
     FontFace* face = nullptr;
-    if (run && KeepsFace(c, hb_unicode_general_category(unicode, c)) && run->face->HasCharacter(c)) {
+    // Spaces, punctuation, digits and marks stay in the face of what they follow, so "небом." keeps its full stop
+    // in the Cyrillic face; CJK punctuation still goes by language, as its place in the em differs by region.
+    if (run && IsNeutralScript(script) && !FontStack::IsRegionalCharacter(c) && run->face->HasCharacter(c)) {
       face = run->face;
     } else {
       face = fonts.FaceFor(c, style.language);
@@ -271,17 +266,14 @@ LaidOutText TextLayouter::Layout(std::string_view source, const FontStack& fonts
   int size = setSize;
   Wrapped wrapped = Wrap(paragraphs, static_cast<float>(size), box.x, style.wrap, metrics, style.lineSpacing);
   if (style.shrinkToFit && !Fits(wrapped, box)) {
-    // Binary search for the largest whole size that fits; the smallest allowed when none does.
-    int low = std::min(WholeSize(std::ceil(style.minFontSize)), setSize);
-    int high = setSize - 1;
-    int best = low;
-    while (low <= high) {
-      const int middle = (low + high) / 2;
-      if (Fits(Wrap(paragraphs, static_cast<float>(middle), box.x, style.wrap, metrics, style.lineSpacing), box)) {
-        best = middle;
-        low = middle + 1;
-      } else {
-        high = middle - 1;
+    // From the top down: wrapping does not always fit better at a smaller size, and the text is shaped once, so
+    // each try is only a pass over its glyphs.
+    const int smallest = std::min(WholeSize(std::ceil(style.minFontSize)), setSize);
+    int best = smallest;
+    for (int candidate = setSize - 1; candidate > smallest; --candidate) {
+      if (Fits(Wrap(paragraphs, static_cast<float>(candidate), box.x, style.wrap, metrics, style.lineSpacing), box)) {
+        best = candidate;
+        break;
       }
     }
     size = best;

@@ -265,3 +265,20 @@ TEST_F(LayoutTest, OddInputsGiveAnAnswerRatherThanACrash) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(LayoutTest, PunctuationStaysInTheFaceOfTheWordBeforeIt) {
+  const auto width = [&](std::string_view text, const FontStack& stack) {
+    return _layouter.Layout(text, stack, {}, {1000, 100}).size.x;
+  };
+  const FontStack roboto(_cyrillicFont->Face(0));
+  const FontStack primary(_stack.Primary());
+  ASSERT_NE(width("!", roboto), width("!", primary));
+  EXPECT_FLOAT_EQ(width("ёж!", _stack) - width("ёж", _stack), width("!", roboto));
+  EXPECT_FLOAT_EQ(width("ab!", _stack) - width("ab", _stack), width("!", primary));
+}
+
+}  // namespace
+}  // namespace engine::testing
