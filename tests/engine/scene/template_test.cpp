@@ -146,3 +146,42 @@ TEST_F(TemplateTest, AChildInstanceWakesUnderAnActiveParentOnlyWhenComplete) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/scene/object_pool.hpp"
+
+namespace engine {
+namespace {
+
+class Pooled : public Component, public Poolable {
+ public:
+  void OnSpawned() override { ++spawns; }
+  void OnDespawned() override { ++despawns; }
+  int spawns = 0, despawns = 0;
+};
+
+TEST_F(TemplateTest, PooledObjectsComeBackAsNewLives) {
+  registry.Register<Pooled>("Pooled");
+  library.Add("GamePlay/Minion", "components: {Pooled: {}}\n");
+  GameObject* holder = scene.CreateObject("pool");
+  ObjectPool pool(instantiator, "GamePlay/Minion", holder);
+  pool.Prewarm(2);
+  GameObject* first = pool.Spawn();
+  Ref<GameObject> firstLife(first);
+  Ref<Pooled> firstPart(first->GetComponent<Pooled>());
+  pool.Despawn(first);
+  pool.Despawn(first);  // already back: ignored
+  EXPECT_FALSE(firstLife) << "a reference to the earlier life reads as null";
+  EXPECT_FALSE(firstPart);
+  EXPECT_EQ(pool.InactiveCount(), 2u);
+  GameObject* again = pool.Spawn();
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(again->ActiveInHierarchy());
+  EXPECT_EQ(again->GetComponent<Pooled>()->spawns, 2);
+  EXPECT_EQ(again->GetComponent<Pooled>()->despawns, 1);
+  pool.Clear();
+  scene.FlushDestroyed();
+  EXPECT_EQ(holder->ChildCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
