@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,7 @@ AssetManifest AssetManifest::Parse(std::string_view json, std::vector<std::strin
     ManifestEntry entry;
     entry.size = value["size"].get<std::uint64_t>();
     entry.sha256 = value["sha256"].get<std::string>();
+    for (char& c : entry.sha256) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!IsSha256Hex(entry.sha256)) {
       problems.push_back("manifest entry \"" + address + "\" has a malformed sha256");
       continue;

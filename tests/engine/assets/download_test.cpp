@@ -105,6 +105,33 @@ TEST_F(DownloadTest, RequestsForOneAddressShareOneDownload) {
   EXPECT_EQ(server.Hits(), 1);
 }
 
+TEST_F(DownloadTest, AtMostFourDownloadsRunAtOnce) {
+  std::vector<std::string> addresses;
+  for (int i = 0; i < 6; ++i) {
+    addresses.push_back("Boss/Pictures/" + std::to_string(i) + ".png");
+    const std::string bytes = RandomBytes(4096, static_cast<unsigned>(i));
+    AddRemote(addresses.back(), bytes);
+    server.Put(addresses.back(), bytes, TestServer::Pace::HoldHalf);
+  }
+  auto options = ServerOptions();
+  options.stallTimeout = std::chrono::seconds(10);
+  auto catalogue = Make(options);
+  int arrived = 0;
+  for (const auto& address : addresses) {
+    catalogue->LoadBytes(address, owner.GetHandle(), [&](const Loaded<AssetBytes>& result) {
+      EXPECT_TRUE(result) << result.error;
+      ++arrived;
+    });
+  }
+  ASSERT_TRUE(Pump(*catalogue, [&] { return server.Hits() >= 4; }));
+  Pump(*catalogue, [] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(server.Hits(), 4);
+  EXPECT_EQ(arrived, 0);
+  server.Release();
+  ASSERT_TRUE(Pump(*catalogue, [&] { return arrived == 6; }));
+  EXPECT_EQ(server.Hits(), 6);
+}
+
 TEST_F(DownloadTest, ABadDownloadFailsAndLeavesNothingInTheCache) {
   std::string altered = video;
   altered[1000] ^= 0x5a;
