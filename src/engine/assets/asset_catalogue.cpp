@@ -170,24 +170,26 @@ struct AssetCatalogue::Impl {
 
     if (auto path = OverridePath(address)) {
       job->location = AssetLocation::Local;
-      reads->Post([this, job, path = std::move(*path)] { Read(*job, path, /*copy=*/true); });
+      reads->Post([this, job, path = std::move(*path)] { Guarded(*job, [&] { Read(*job, path, /*copy=*/true); }); });
     } else if (fs::path local = LocalPath(address); IsRegularFile(local)) {
       job->location = AssetLocation::Local;
-      reads->Post([this, job, local = std::move(local)] { Read(*job, local, /*copy=*/false); });
+      reads->Post([this, job, local = std::move(local)] { Guarded(*job, [&] { Read(*job, local, /*copy=*/false); }); });
     } else if (const ManifestEntry* entry = RemoteEntry(address)) {
       const bool mayDownload = online && mode != DownloadMode::Fail;
       const bool stall = mode == DownloadMode::Stall;
       job->total = entry->size;
       if (CachedCopyLooksWhole(address, *entry)) {
         job->location = AssetLocation::Cached;
-        reads->Post([this, job, entry = *entry, mayDownload, stall] { ReadCached(job, entry, mayDownload, stall); });
+        reads->Post([this, job, entry = *entry, mayDownload, stall] {
+          Guarded(*job, [&] { ReadCached(job, entry, mayDownload, stall); });
+        });
       } else if (!online) {
         return Failed(job, "the network is off and the asset is not in the cache");
       } else if (!mayDownload) {
         return Failed(job, "the download failed: downloads are switched off");
       } else {
         job->location = AssetLocation::Remote;
-        downloads->Post([this, job, entry = *entry, stall] { Download(*job, entry, stall); });
+        downloads->Post([this, job, entry = *entry, stall] { Guarded(*job, [&] { Download(*job, entry, stall); }); });
       }
     } else {
       return Failed(job, "no asset has this address");
@@ -197,6 +199,18 @@ struct AssetCatalogue::Impl {
   }
 
   // Worker side. These touch only the job, the settings fixed at construction and the wake-ups.
+
+  // A job must finish whatever happens, or a frame waiting for it in fixed-delay mode waits for good.
+  template <typename Work>
+  void Guarded(Job& job, Work&& work) {
+    try {
+      work();
+    } catch (const std::exception& exception) {
+      if (job.finished.load()) return;
+      job.error = exception.what();
+      Finish(job);
+    }
+  }
 
   void Read(Job& job, const fs::path& path, bool copy) {
     std::string error;
@@ -223,7 +237,7 @@ struct AssetCatalogue::Impl {
       Finish(*job);
       return;
     }
-    downloads->Post([this, job, entry, stall] { Download(*job, entry, stall); });
+    downloads->Post([this, job, entry, stall] { Guarded(*job, [&] { Download(*job, entry, stall); }); });
   }
 
   void Download(Job& job, const ManifestEntry& entry, bool stall) {

@@ -30,6 +30,7 @@ class DownloadTest : public ContentFixture {
   AssetCatalogueOptions ServerOptions() const {
     auto options = Options();
     options.remoteBaseUrl = server.Url();
+    options.stallTimeout = std::chrono::seconds(5);  // held-back bodies must not count as stalls
     return options;
   }
 
@@ -113,9 +114,7 @@ TEST_F(DownloadTest, AtMostFourDownloadsRunAtOnce) {
     AddRemote(addresses.back(), bytes);
     server.Put(addresses.back(), bytes, TestServer::Pace::HoldHalf);
   }
-  auto options = ServerOptions();
-  options.stallTimeout = std::chrono::seconds(10);
-  auto catalogue = Make(options);
+  auto catalogue = Make(ServerOptions());
   int arrived = 0;
   for (const auto& address : addresses) {
     catalogue->LoadBytes(address, owner.GetHandle(), [&](const Loaded<AssetBytes>& result) {
@@ -177,7 +176,9 @@ TEST_F(DownloadTest, ADeadServerFails) {
 
 TEST_F(DownloadTest, AStalledServerTimesOut) {
   server.Put(kVideo, video, TestServer::Pace::StallHalf);
-  auto catalogue = Make(ServerOptions());
+  auto options = ServerOptions();
+  options.stallTimeout = std::chrono::milliseconds(300);
+  auto catalogue = Make(options);
   const auto start = std::chrono::steady_clock::now();
   const std::string error = LoadToEnd(*catalogue, kVideo);
   EXPECT_NE(error.find("stalled"), std::string::npos) << error;
