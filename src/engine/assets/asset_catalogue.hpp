@@ -81,7 +81,8 @@ class AssetRequest {
 /// Every asset of the game by its address: the shipped content, the content downloaded on demand, and a
 /// developer's override folder above both. Loads are asynchronous, even when the asset is already in
 /// memory: completions are queued and delivered by `Update`, which the frame loop calls first thing each
-/// frame, on the main thread. A callback whose owner has died is dropped. What was loaded once stays loaded
+/// frame, on the main thread. A callback whose owner has died is dropped (a default handle counts as dead:
+/// the asset is still loaded, but nobody is called). What was loaded once stays loaded
 /// for the run, decoded forms included, so a second load of an address costs nothing but the frame.
 ///
 /// Downloads run on worker threads, are checked against the manifest's size and SHA-256, and enter the
