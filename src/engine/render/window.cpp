@@ -1,0 +1,90 @@
+#include "engine/render/window.hpp"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/render/display_error.hpp"
+
+namespace engine {
+
+namespace {
+// Room for the title bar and frame, which the usable area does not subtract.
+constexpr int kDecoration = 64;
+}  // namespace
+
+glm::ivec2 FitWindowToDesktop(glm::ivec2 logicalSize, glm::ivec2 usableSize) {
+  const double aspect = static_cast<double>(logicalSize.x) / logicalSize.y;
+  const glm::ivec2 least = glm::max(logicalSize / 10, glm::ivec2(1));
+  int height = std::max(usableSize.y - kDecoration, least.y);
+  int width = static_cast<int>(height * aspect);
+  if (width > usableSize.x) {
+    width = std::max(usableSize.x, least.x);
+    height = static_cast<int>(width / aspect);
+  }
+  return glm::max(glm::ivec2(width, height), least);
+}
+
+Window::Window(WindowOptions options, Log& log) : _logicalSize(glm::max(options.logicalSize, glm::ivec2(1))) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError(fmt::format("No display: {}", SDL_GetError()));
+  if (SDL_GetNumVideoDisplays() < 1) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw DisplayError("No display: the video driver lists none");
+  }
+  glm::ivec2 size;
+  if (options.size) {
+    size = glm::max(*options.size, glm::ivec2(1));
+  } else {
+    SDL_Rect usable{0, 0, _logicalSize.x, _logicalSize.y};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) log.Warning("The desktop's size is unknown: {}", SDL_GetError());
+    size = FitWindowToDesktop(_logicalSize, {usable.w, usable.h});
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  _window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (!_window) {
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw DisplayError(fmt::format("No window could be opened: {}", error));
+  }
+  SDL_SetWindowMinimumSize(_window, std::max(_logicalSize.x / 10, 1), std::max(_logicalSize.y / 10, 1));
+  const glm::ivec2 pixels = PixelSize();
+  log.Info("Window of {}x{} points, {}x{} pixels, for a screen of {}x{}", size.x, size.y, pixels.x, pixels.y,
+           _logicalSize.x, _logicalSize.y);
+}
+
+Window::~Window() {
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::PointSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Window::PixelSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSizeInPixels(_window, &size.x, &size.y);
+  return size;
+}
+
+Letterbox Window::CurrentLetterbox() const { return Letterbox(_logicalSize, PixelSize()); }
+
+glm::vec2 Window::PointToLogical(glm::vec2 point) const {
+  const glm::vec2 points = glm::max(glm::vec2(PointSize()), glm::vec2(1));
+  const glm::vec2 density = glm::vec2(PixelSize()) / points;
+  return CurrentLetterbox().ToLogical(point * density);
+}
+
+bool Window::HasFocus() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
+bool Window::Minimised() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+std::uint32_t Window::Id() const { return SDL_GetWindowID(_window); }
+
+}  // namespace engine
