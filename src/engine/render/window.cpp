@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/log.hpp"
 #include "engine/render/display_error.hpp"
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 // Room for the title bar and frame, which the usable area does not subtract.
 constexpr int kDecoration = 64;
+
+bool IsHeadless(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 }  // namespace
 
 glm::ivec2 FitWindowToDesktop(glm::ivec2 logicalSize, glm::ivec2 usableSize) {
@@ -28,10 +31,16 @@ glm::ivec2 FitWindowToDesktop(glm::ivec2 logicalSize, glm::ivec2 usableSize) {
 }
 
 Window::Window(WindowOptions options, Log& log) : _logicalSize(glm::max(options.logicalSize, glm::ivec2(1))) {
+  if (options.headless && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError(fmt::format("No display: {}", SDL_GetError()));
-  if (SDL_GetNumVideoDisplays() < 1) {
+  // With no display server the library falls back to drawing off screen, which would leave a player
+  // looking at nothing; only an explicit request gets that.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool asked = requested && driver && std::string_view(requested).find(driver) != std::string_view::npos;
+  if (!driver || SDL_GetNumVideoDisplays() < 1 || (IsHeadless(driver) && !asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw DisplayError("No display: the video driver lists none");
+    throw DisplayError("No display: set DISPLAY or WAYLAND_DISPLAY, or run under a display server");
   }
   glm::ivec2 size;
   if (options.size) {
@@ -50,7 +59,9 @@ Window::Window(WindowOptions options, Log& log) : _logicalSize(glm::max(options.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw DisplayError(fmt::format("No window could be opened: {}", error));
   }
-  SDL_SetWindowMinimumSize(_window, std::max(_logicalSize.x / 10, 1), std::max(_logicalSize.y / 10, 1));
+  // Small enough to keep the screen usable, never larger than the size asked for.
+  const glm::ivec2 least = glm::min(glm::max(_logicalSize / 10, glm::ivec2(1)), size);
+  SDL_SetWindowMinimumSize(_window, least.x, least.y);
   const glm::ivec2 pixels = PixelSize();
   log.Info("Window of {}x{} points, {}x{} pixels, for a screen of {}x{}", size.x, size.y, pixels.x, pixels.y,
            _logicalSize.x, _logicalSize.y);

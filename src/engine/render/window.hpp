@@ -23,6 +23,9 @@ struct WindowOptions {
   /// desktop. Give it where the window cannot be resized later (no display server, screenshots).
   std::optional<glm::ivec2> size;
   bool hidden = false;
+  /// Draws with no display at all (tools and tests). Otherwise a window library that can only find its
+  /// headless drivers counts as no display.
+  bool headless = false;
 };
 
 /// The largest window of the logical screen's shape that fits in the desktop's usable area, leaving room for

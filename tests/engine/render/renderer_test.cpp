@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/display_error.hpp"
@@ -172,22 +175,50 @@ TEST_F(RenderTest, ScreenshotsRoundTripThroughPng) {
   EXPECT_THROW(frame.WritePng("/nonexistent-folder/shot.png"), std::runtime_error);
 }
 
+/// Sets environment variables for one scope (each test runs in a process of its own).
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* previous = std::getenv(name);
+    _saved.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (auto it = _saved.rbegin(); it != _saved.rend(); ++it)
+      if (it->second)
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        unsetenv(it->first.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
+
 TEST(Window, WithoutADisplayItSaysSo) {
-  const char* previous = std::getenv("SDL_VIDEODRIVER");
-  const std::string saved = previous ? previous : "";
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   Log log;
   log.SetEnabled(false);
-  try {
-    Window window(WindowOptions{}, log);
-    ADD_FAILURE() << "a window opened without a display";
-  } catch (const DisplayError& error) {
-    EXPECT_NE(std::string(error.what()).find("No display"), std::string::npos) << error.what();
+  for (const char* driver : {"no-such-driver", static_cast<const char*>(nullptr)}) {
+    // With no driver named and no display server, the library would quietly pick its headless driver.
+    ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", driver);
+    environment.Set("DISPLAY", nullptr);
+    environment.Set("WAYLAND_DISPLAY", nullptr);
+    try {
+      Window window(WindowOptions{}, log);
+      ADD_FAILURE() << "a window opened without a display, driver " << (driver ? driver : "unnamed");
+    } catch (const DisplayError& error) {
+      EXPECT_NE(std::string(error.what()).find("No display"), std::string::npos) << error.what();
+    }
   }
-  if (previous)
-    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
+  // Asked for, drawing off screen is fine.
+  ScopedEnvironment environment;
+  environment.Set("SDL_VIDEODRIVER", nullptr);
+  Window window(WindowOptions{.size = glm::ivec2(10, 20), .hidden = true, .headless = true}, log);
+  EXPECT_EQ(window.PixelSize(), glm::ivec2(10, 20));
 }
 
 TEST_F(RenderTest, WindowPointsMapToLogicalPixels) {
