@@ -152,7 +152,7 @@ Bitmap Renderer::EndCapture() {
   UseSurface();
   Bitmap picture = ReadCurrent(_capture.Size());
   _surface = Surface::Window;
-  SDL_SetRenderTarget(_renderer.get(), nullptr);
+  UseSurface();
   return picture;
 }
 

@@ -143,6 +143,15 @@ TEST_F(RenderTest, YuvTexturesShowTheirColour) {
   EXPECT_LT(pixel.b, 30);
 }
 
+TEST_F(RenderTest, ATextureMayOutliveItsRenderer) {
+  Texture kept = renderer->CreateTexture(Solid(2, 2, kRed));
+  Texture moved = renderer->CreateTexture(Solid(2, 2, kRed));
+  Texture target = std::move(moved);
+  renderer.reset();  // takes the textures' pixels with it
+  EXPECT_THROW(kept.Update({0, 0, 2, 2}, Solid(2, 2, kRed)), std::logic_error);
+  // Destroying them now must not free anything twice (the sanitizer build would say so).
+}
+
 TEST_F(RenderTest, ScreenshotsRoundTripThroughPng) {
   Bitmap picture(2, 2);
   picture.Set(0, 0, kRed);
