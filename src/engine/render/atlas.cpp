@@ -55,11 +55,11 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 void Atlas::Upload() {
   for (auto& page : _pages) {
     if (page->dirtyTop == page->dirtyBottom) continue;
-    // Whole rows: one contiguous copy out of the page's pixels.
+    // Whole rows, so the changed band is one contiguous run of the page's pixels.
     const int rows = page->dirtyBottom - page->dirtyTop;
-    Bitmap band(_pageSize, rows);
-    band.Blit(page->pixels, 0, -page->dirtyTop);
-    page->texture.Update({0, page->dirtyTop, _pageSize, rows}, band);
+    const std::size_t pitch = static_cast<std::size_t>(page->pixels.Pitch());
+    page->texture.UpdateRgba({0, page->dirtyTop, _pageSize, rows},
+                             {page->pixels.Data() + pitch * page->dirtyTop, pitch * rows}, page->pixels.Pitch());
     page->dirtyTop = page->dirtyBottom = 0;
   }
 }

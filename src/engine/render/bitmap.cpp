@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Bitmap::Bitmap(int width, int height, Color fill)
+Bitmap::Bitmap(int width, int height, Color8 fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _rgba(static_cast<std::size_t>(_width) * _height * 4) {
   for (std::size_t i = 0; i < _rgba.size(); i += 4) {
     _rgba[i] = fill.r;
@@ -59,13 +59,13 @@ void Bitmap::WritePng(const std::string& path) const {
   if (result != 0) throw std::runtime_error(fmt::format("Cannot write {}: {}", path, IMG_GetError()));
 }
 
-Color Bitmap::At(int x, int y) const {
+Color8 Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
   const std::uint8_t* pixel = _rgba.data() + (static_cast<std::size_t>(y) * _width + x) * 4;
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
-void Bitmap::Set(int x, int y, Color color) {
+void Bitmap::Set(int x, int y, Color8 color) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
   std::uint8_t* pixel = _rgba.data() + (static_cast<std::size_t>(y) * _width + x) * 4;
   pixel[0] = color.r;

@@ -15,7 +15,7 @@ namespace engine {
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height, Color fill = {0, 0, 0, 0});
+  Bitmap(int width, int height, Color8 fill = {0, 0, 0, 0});
   /// Takes `rgba`, which must hold exactly width * height * 4 bytes (std::invalid_argument otherwise).
   static Bitmap FromRgba(int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -30,8 +30,8 @@ class Bitmap {
   bool Empty() const { return _width == 0 || _height == 0; }
   int Pitch() const { return _width * 4; }
 
-  Color At(int x, int y) const;
-  void Set(int x, int y, Color color);
+  Color8 At(int x, int y) const;
+  void Set(int x, int y, Color8 color);
   /// Copies `source` with its top left corner at (x, y); parts outside this picture are dropped.
   void Blit(const Bitmap& source, int x, int y);
 

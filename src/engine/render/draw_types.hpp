@@ -6,12 +6,20 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/color.hpp"
+
 namespace engine {
 
-/// Straight (not premultiplied) 8-bit colour, the form the pictures and the vertices carry.
-struct Color {
+/// Straight (not premultiplied) colour in bytes, the form that pixels and vertices carry.
+struct Color8 {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
-  friend bool operator==(const Color&, const Color&) = default;
+
+  static Color8 From(const Color& color) {
+    const std::uint32_t packed = color.ToRgba8();
+    return {static_cast<std::uint8_t>(packed >> 24), static_cast<std::uint8_t>(packed >> 16),
+            static_cast<std::uint8_t>(packed >> 8), static_cast<std::uint8_t>(packed)};
+  }
+  friend bool operator==(const Color8&, const Color8&) = default;
 };
 
 /// How a drawn pixel meets what is already there.
@@ -48,7 +56,7 @@ struct RectI {
 /// One corner of a triangle: where, what tint, and which point of the texture.
 struct Vertex {
   glm::vec2 position;
-  Color color;
+  Color8 color;
   glm::vec2 uv;
 };
 

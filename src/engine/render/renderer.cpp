@@ -110,7 +110,7 @@ Texture Renderer::CreateTargetTexture(glm::ivec2 size) {
   Texture texture = Make(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size, TextureKind::Target);
   Texture* previous = _target;
   SetTarget(&texture);
-  Clear({0, 0, 0, 0});
+  Clear(Color::Clear().WithAlpha(0));
   SetTarget(previous);
   return texture;
 }
@@ -183,7 +183,8 @@ void Renderer::UseSurface() {
   }
 }
 
-void Renderer::Clear(Color color) {
+void Renderer::Clear(Color tint) {
+  const Color8 color = Color8::From(tint);
   const SDL_Rect area{_bounds.x, _bounds.y, _bounds.width, _bounds.height};
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
   SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);

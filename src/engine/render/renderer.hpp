@@ -84,7 +84,7 @@ class Renderer {
   Window& _window;
   Log& _log;
   std::shared_ptr<SDL_Renderer> _renderer;
-  Color _background{0, 0, 0, 255};
+  Color _background{0, 0, 0, 1};
   Surface _surface = Surface::Window;
   Texture* _target = nullptr;
   Texture _capture;

@@ -19,8 +19,9 @@ void SpriteBatch::PopClip() {
   _clipStack.pop_back();
 }
 
-void SpriteBatch::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv, Color color,
+void SpriteBatch::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv, Color tint,
                           BlendMode blend, SortKey key) {
+  const Color8 color = Color8::From(tint);
   const std::array<Vertex, 4> vertices{
       Vertex{corners[0], color, {uv.x, uv.y}}, Vertex{corners[1], color, {uv.Right(), uv.y}},
       Vertex{corners[2], color, {uv.Right(), uv.Bottom()}}, Vertex{corners[3], color, {uv.x, uv.Bottom()}}};

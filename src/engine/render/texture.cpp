@@ -47,14 +47,22 @@ bool Inside(const RectI& area, glm::ivec2 size) {
 }  // namespace
 
 void Texture::Update(const RectI& area, const Bitmap& pixels) {
+  if (pixels.Width() != area.width || pixels.Height() != area.height)
+    throw std::out_of_range(fmt::format("A {}x{} picture does not fill a {}x{} area", pixels.Width(), pixels.Height(),
+                                        area.width, area.height));
+  UpdateRgba(area, {pixels.Data(), static_cast<std::size_t>(pixels.Pitch()) * pixels.Height()}, pixels.Pitch());
+}
+
+void Texture::UpdateRgba(const RectI& area, std::span<const std::uint8_t> rgba, int pitch) {
   if (!Usable()) throw std::logic_error("Update of a texture without a renderer");
   if (_kind != TextureKind::Rgba && _kind != TextureKind::Target)
-    throw std::logic_error("Update takes RGBA pixels; this texture holds another kind");
-  if (!Inside(area, _size) || pixels.Width() != area.width || pixels.Height() != area.height)
-    throw std::out_of_range(fmt::format("Update of {}x{} at {},{} does not fit a {}x{} texture", pixels.Width(),
-                                        pixels.Height(), area.x, area.y, _size.x, _size.y));
+    throw std::logic_error("RGBA pixels go to an RGBA or target texture only");
+  if (!Inside(area, _size) || pitch < area.width * 4 ||
+      rgba.size() < static_cast<std::size_t>(pitch) * (area.height - 1) + static_cast<std::size_t>(area.width) * 4)
+    throw std::out_of_range(fmt::format("An update of {}x{} at {},{} does not fit a {}x{} texture or its data",
+                                        area.width, area.height, area.x, area.y, _size.x, _size.y));
   const SDL_Rect rect{area.x, area.y, area.width, area.height};
-  if (SDL_UpdateTexture(_texture, &rect, pixels.Data(), pixels.Pitch()) != 0)
+  if (SDL_UpdateTexture(_texture, &rect, rgba.data(), pitch) != 0)
     throw std::runtime_error(fmt::format("Texture update failed: {}", SDL_GetError()));
 }
 

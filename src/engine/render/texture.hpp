@@ -38,6 +38,8 @@ class Texture {
 
   /// Replaces a part of an RGBA or target texture with `pixels` (the rectangle's size).
   void Update(const RectI& area, const Bitmap& pixels);
+  /// The same from raw RGBA rows of `pitch` bytes each, such as a part of a larger picture.
+  void UpdateRgba(const RectI& area, std::span<const std::uint8_t> rgba, int pitch);
   /// Replaces a part of an alpha texture; `alpha` holds `pitch` bytes a row.
   void UpdateAlpha(const RectI& area, std::span<const std::uint8_t> alpha, int pitch);
   /// Replaces the whole picture of a YUV texture from its three planes (U and V at half size).

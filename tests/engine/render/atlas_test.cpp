@@ -13,6 +13,7 @@ namespace {
 
 using testing_support::Near;
 using testing_support::RenderTest;
+using testing_support::Tint;
 
 bool Overlap(const RectI& a, const RectI& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -61,22 +62,22 @@ TEST(SkylinePacker, FillsEqualSquaresExactly) {
 
 TEST_F(RenderTest, AtlasPagesHoldEachPictureWithABorderOfItsOwnEdge) {
   Atlas atlas(*renderer, 64, 1);
-  Bitmap picture(4, 2, Color{10, 20, 30, 255});
+  Bitmap picture(4, 2, Color8{10, 20, 30, 255});
   picture.Set(0, 0, {200, 0, 0, 255});
   const AtlasRegion region = atlas.Add(picture);
   const Bitmap& page = atlas.PagePixels(region.page);
   EXPECT_EQ(region.pixels.width, 4);
   EXPECT_EQ(region.pixels.height, 2);
-  EXPECT_EQ(page.At(region.pixels.x, region.pixels.y), (Color{200, 0, 0, 255}));
-  EXPECT_EQ(page.At(region.pixels.x - 1, region.pixels.y - 1), (Color{200, 0, 0, 255}));  // the corner, repeated
-  EXPECT_EQ(page.At(region.pixels.x + 4, region.pixels.y + 2), (Color{10, 20, 30, 255}));
+  EXPECT_EQ(page.At(region.pixels.x, region.pixels.y), (Color8{200, 0, 0, 255}));
+  EXPECT_EQ(page.At(region.pixels.x - 1, region.pixels.y - 1), (Color8{200, 0, 0, 255}));  // the corner, repeated
+  EXPECT_EQ(page.At(region.pixels.x + 4, region.pixels.y + 2), (Color8{10, 20, 30, 255}));
   EXPECT_FLOAT_EQ(region.uv.x, static_cast<float>(region.pixels.x) / 64);
   EXPECT_FLOAT_EQ(region.uv.width, 4.f / 64);
 
   // Pictures that do not fit open more pages; a picture larger than a page is refused.
   std::vector<AtlasRegion> regions{region};
   for (int i = 0; i < 12; ++i)
-    regions.push_back(atlas.Add(Bitmap(30, 30, Color{0, static_cast<std::uint8_t>(i * 20), 0, 255})));
+    regions.push_back(atlas.Add(Bitmap(30, 30, Color8{0, static_cast<std::uint8_t>(i * 20), 0, 255})));
   EXPECT_GE(atlas.PageCount(), 3);
   for (std::size_t i = 0; i < regions.size(); ++i)
     for (std::size_t j = i + 1; j < regions.size(); ++j)
@@ -87,7 +88,7 @@ TEST_F(RenderTest, AtlasPagesHoldEachPictureWithABorderOfItsOwnEdge) {
   atlas.Upload();
   const AtlasRegion& last = regions.back();
   SpriteBatch batch;
-  batch.AddRect(&atlas.Page(last.page), {0, 0, 200, 400}, last.uv, {255, 255, 255, 255}, BlendMode::Opaque, {});
+  batch.AddRect(&atlas.Page(last.page), {0, 0, 200, 400}, last.uv, Color::White(), BlendMode::Opaque, {});
   renderer->BeginCapture();
   renderer->Draw(batch);
   const Bitmap frame = renderer->EndCapture();

@@ -29,15 +29,18 @@ class RenderTest : public ::testing::Test {
     window.reset();
   }
 
-  static Bitmap Solid(int width, int height, Color color) { return Bitmap(width, height, color); }
+  static Bitmap Solid(int width, int height, Color8 color) { return Bitmap(width, height, color); }
 
   Log log;
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
 };
 
+/// The colour of a byte quadruple, for tints.
+inline Color Tint(Color8 color) { return {color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f}; }
+
 /// Colours agree within `tolerance` on every channel (blending rounds differently on different cards).
-inline ::testing::AssertionResult Near(Color actual, Color expected, int tolerance = 3) {
+inline ::testing::AssertionResult Near(Color8 actual, Color8 expected, int tolerance = 3) {
   auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
   if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
       close(actual.a, expected.a))

@@ -20,22 +20,23 @@ namespace {
 
 using testing_support::Near;
 using testing_support::RenderTest;
+using testing_support::Tint;
 
 constexpr RectF kWhole{0, 0, 1, 1};
-constexpr Color kRed{255, 0, 0, 255};
+constexpr Color8 kRed{255, 0, 0, 255};
 
 TEST_F(RenderTest, UsesTheGlEsRenderer) { EXPECT_EQ(renderer->DriverName(), "opengles2"); }
 
 TEST_F(RenderTest, BlendsAlphaAndAdditiveOverWhatIsThere) {
   Texture white = renderer->CreateTexture(Solid(4, 4, {255, 255, 255, 255}));
   SpriteBatch batch;
-  batch.AddRect(&white, {0, 0, 200, 400}, kWhole, kRed, BlendMode::Alpha, {});
-  batch.AddRect(&white, {0, 0, 100, 100}, kWhole, {0, 255, 0, 128}, BlendMode::Alpha, {});
-  batch.AddRect(&white, {100, 0, 100, 100}, kWhole, {0, 0, 255, 128}, BlendMode::Additive, {});
+  batch.AddRect(&white, {0, 0, 200, 400}, kWhole, Tint(kRed), BlendMode::Alpha, {});
+  batch.AddRect(&white, {0, 0, 100, 100}, kWhole, Tint(Color8{0, 255, 0, 128}), BlendMode::Alpha, {});
+  batch.AddRect(&white, {100, 0, 100, 100}, kWhole, Tint(Color8{0, 0, 255, 128}), BlendMode::Additive, {});
   // A flat quad with no texture, and a later submission in a lower layer that must end up beneath the red.
-  batch.AddRect(nullptr, {0, 200, 100, 100}, kWhole, {0, 0, 255, 255}, BlendMode::Alpha, {});
-  batch.AddRect(&white, {100, 200, 100, 100}, kWhole, {0, 255, 0, 255}, BlendMode::Alpha, {.layer = -1});
-  renderer->SetBackground({0, 0, 0, 255});
+  batch.AddRect(nullptr, {0, 200, 100, 100}, kWhole, Tint(Color8{0, 0, 255, 255}), BlendMode::Alpha, {});
+  batch.AddRect(&white, {100, 200, 100, 100}, kWhole, Tint(Color8{0, 255, 0, 255}), BlendMode::Alpha, {.layer = -1});
+  renderer->SetBackground(Tint(Color8{0, 0, 0, 255}));
   renderer->BeginCapture();
   renderer->Draw(batch);
   const Bitmap frame = renderer->EndCapture();
@@ -52,10 +53,10 @@ TEST_F(RenderTest, LetterboxesTheScreenInAWindowOfAnotherShape) {
   Open({200, 200});
   Texture white = renderer->CreateTexture(Solid(2, 2, {255, 255, 255, 255}));
   SpriteBatch batch;
-  batch.AddRect(&white, {0, 0, 100, 400}, kWhole, kRed, BlendMode::Alpha, {});
+  batch.AddRect(&white, {0, 0, 100, 400}, kWhole, Tint(kRed), BlendMode::Alpha, {});
   // Far outside the logical screen: must not reach the bars.
-  batch.AddRect(&white, {-500, -500, 2000, 700}, kWhole, {0, 255, 0, 255}, BlendMode::Alpha, {});
-  renderer->SetBackground({0, 0, 255, 255});
+  batch.AddRect(&white, {-500, -500, 2000, 700}, kWhole, Tint(Color8{0, 255, 0, 255}), BlendMode::Alpha, {});
+  renderer->SetBackground(Tint(Color8{0, 0, 255, 255}));
   renderer->BeginFrame();
   EXPECT_EQ(renderer->CurrentLetterbox().Viewport(), (RectI{50, 0, 100, 200}));
   renderer->Draw(batch);
@@ -75,12 +76,12 @@ TEST_F(RenderTest, ClipRectanglesCutDrawingAndSplitRuns) {
   Texture white = renderer->CreateTexture(Solid(2, 2, {255, 255, 255, 255}));
   SpriteBatch batch;
   batch.PushClip({0, 0, 100, 100});
-  batch.AddRect(&white, {0, 0, 200, 200}, kWhole, kRed, BlendMode::Alpha, {});
+  batch.AddRect(&white, {0, 0, 200, 200}, kWhole, Tint(kRed), BlendMode::Alpha, {});
   batch.PushClip({50, 50, 100, 100});  // nests: only 50..100 remains
-  batch.AddRect(&white, {0, 0, 200, 200}, kWhole, {0, 255, 0, 255}, BlendMode::Alpha, {});
+  batch.AddRect(&white, {0, 0, 200, 200}, kWhole, Tint(Color8{0, 255, 0, 255}), BlendMode::Alpha, {});
   batch.PopClip();
   batch.PopClip();
-  batch.AddRect(&white, {0, 300, 10, 10}, kWhole, kRed, BlendMode::Alpha, {});
+  batch.AddRect(&white, {0, 300, 10, 10}, kWhole, Tint(kRed), BlendMode::Alpha, {});
   renderer->BeginCapture();
   renderer->Draw(batch);
   const Bitmap frame = renderer->EndCapture();
@@ -96,13 +97,13 @@ TEST_F(RenderTest, DrawsIntoATargetAndWithIt) {
   Texture target = renderer->CreateTargetTexture({20, 20});
   Texture white = renderer->CreateTexture(Solid(2, 2, {255, 255, 255, 255}));
   SpriteBatch inner;
-  inner.AddRect(&white, {0, 0, 10, 20}, kWhole, kRed, BlendMode::Opaque, {});
+  inner.AddRect(&white, {0, 0, 10, 20}, kWhole, Tint(kRed), BlendMode::Opaque, {});
   SpriteBatch outer;
-  outer.AddRect(&target, {0, 0, 200, 400}, kWhole, {255, 255, 255, 255}, BlendMode::Alpha, {});
+  outer.AddRect(&target, {0, 0, 200, 400}, kWhole, Color::White(), BlendMode::Alpha, {});
 
   renderer->BeginCapture();
   renderer->SetTarget(&target);
-  renderer->Clear({0, 255, 0, 255});
+  renderer->Clear(Tint(Color8{0, 255, 0, 255}));
   renderer->Draw(inner);
   renderer->SetTarget(nullptr);
   renderer->Draw(outer);
@@ -119,7 +120,7 @@ TEST_F(RenderTest, AlphaTexturesAreTintedByTheVertexColour) {
   const std::vector<std::uint8_t> opaque(16, 255);
   coverage.UpdateAlpha({0, 0, 2, 4}, opaque, 2);  // left half covered, right half still clear
   SpriteBatch batch;
-  batch.AddRect(&coverage, {0, 0, 200, 400}, kWhole, {255, 200, 0, 255}, BlendMode::Alpha, {});
+  batch.AddRect(&coverage, {0, 0, 200, 400}, kWhole, Tint(Color8{255, 200, 0, 255}), BlendMode::Alpha, {});
   renderer->BeginCapture();
   renderer->Draw(batch);
   const Bitmap frame = renderer->EndCapture();
@@ -134,10 +135,10 @@ TEST_F(RenderTest, YuvTexturesShowTheirColour) {
   const std::vector<std::uint8_t> y(16 * 16, 81), u(8 * 8, 90), v(8 * 8, 240);
   video.UpdateYuv(y.data(), 16, u.data(), 8, v.data(), 8);
   SpriteBatch batch;
-  batch.AddRect(&video, {0, 0, 200, 400}, kWhole, {255, 255, 255, 255}, BlendMode::Opaque, {});
+  batch.AddRect(&video, {0, 0, 200, 400}, kWhole, Color::White(), BlendMode::Opaque, {});
   renderer->BeginCapture();
   renderer->Draw(batch);
-  const Color pixel = renderer->EndCapture().At(100, 200);
+  const Color8 pixel = renderer->EndCapture().At(100, 200);
   EXPECT_GT(pixel.r, 230);
   EXPECT_LT(pixel.g, 30);
   EXPECT_LT(pixel.b, 30);
@@ -169,7 +170,7 @@ TEST_F(RenderTest, ScreenshotsRoundTripThroughPng) {
   // Nearest-pixel sampling would be exact too, but the point is the quadrant's colour.
   Texture texture = renderer->CreateTextureFromPng(bytes);
   SpriteBatch batch;
-  batch.AddRect(&texture, {0, 0, 200, 400}, kWhole, {255, 255, 255, 255}, BlendMode::Opaque, {});
+  batch.AddRect(&texture, {0, 0, 200, 400}, kWhole, Color::White(), BlendMode::Opaque, {});
   renderer->BeginCapture();
   renderer->Draw(batch);
   const Bitmap frame = renderer->EndCapture();

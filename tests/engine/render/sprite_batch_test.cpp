@@ -9,9 +9,10 @@ namespace engine {
 namespace {
 
 using testing_support::RenderTest;
+using testing_support::Tint;
 
 constexpr RectF kWhole{0, 0, 1, 1};
-constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color8 kWhite{255, 255, 255, 255};
 
 int DrawCalls(Renderer& renderer, SpriteBatch& batch) {
   renderer.BeginCapture();
@@ -30,7 +31,7 @@ TEST_F(RenderTest, TwoThousandSpritesFromOneAtlasPageAreOneDrawCall) {
   SpriteBatch batch;
   for (int i = 0; i < 2000; ++i) {
     const float x = static_cast<float>(i % 40) * 5, y = static_cast<float>(i / 40) * 8;
-    batch.AddRect(&atlas.Page(0), {x, y, 16, 16}, regions[i % regions.size()].uv, kWhite, BlendMode::Alpha,
+    batch.AddRect(&atlas.Page(0), {x, y, 16, 16}, regions[i % regions.size()].uv, Tint(kWhite), BlendMode::Alpha,
                   {.layer = i % 2, .order = i % 7});
   }
   EXPECT_EQ(DrawCalls(*renderer, batch), 1);
@@ -73,7 +74,7 @@ TEST_F(RenderTest, RunsBreakAtEveryChangeOfTextureOrBlendInSortedOrder) {
   for (const Case& test : cases) {
     SpriteBatch batch;
     for (const auto& [texture, blend, key] : test.sprites)
-      batch.AddRect(texture, {0, 0, 10, 10}, kWhole, kWhite, blend, key);
+      batch.AddRect(texture, {0, 0, 10, 10}, kWhole, Tint(kWhite), blend, key);
     EXPECT_EQ(DrawCalls(*renderer, batch), test.drawCalls) << test.name;
   }
 }
@@ -81,7 +82,7 @@ TEST_F(RenderTest, RunsBreakAtEveryChangeOfTextureOrBlendInSortedOrder) {
 TEST(SpriteBatch, SortsByLayerThenOrderThenSubmission) {
   SpriteBatch batch;
   auto add = [&batch](float x, SortKey key) {
-    batch.AddRect(nullptr, {x, 0, 1, 1}, kWhole, kWhite, BlendMode::Alpha, key);
+    batch.AddRect(nullptr, {x, 0, 1, 1}, kWhole, Tint(kWhite), BlendMode::Alpha, key);
   };
   add(0, {.layer = 1, .order = 0});
   add(1, {.layer = 0, .order = 5});
