@@ -43,17 +43,23 @@ Window::Window(WindowOptions options, Log& log) : _logicalSize(glm::max(options.
     throw DisplayError("No display: set DISPLAY or WAYLAND_DISPLAY, or run under a display server");
   }
   glm::ivec2 size;
+  glm::ivec2 position{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
   if (options.size) {
     size = glm::max(*options.size, glm::ivec2(1));
   } else {
     SDL_Rect usable{0, 0, _logicalSize.x, _logicalSize.y};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) log.Warning("The desktop's size is unknown: {}", SDL_GetError());
-    size = FitWindowToDesktop(_logicalSize, {usable.w, usable.h});
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      log.Warning("The desktop's size is unknown: {}", SDL_GetError());
+      size = FitWindowToDesktop(_logicalSize, {usable.w, usable.h});
+    } else {
+      // Centred in the usable area rather than the whole display, clear of panels and docks.
+      size = FitWindowToDesktop(_logicalSize, {usable.w, usable.h});
+      position = {usable.x + std::max((usable.w - size.x) / 2, 0), usable.y + std::max((usable.h - size.y) / 2, 0)};
+    }
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  _window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  _window = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y, flags);
   if (!_window) {
     const std::string error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
