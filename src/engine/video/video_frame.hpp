@@ -16,6 +16,9 @@ struct VideoFrame {
   int vStride = 0;
   int width = 0;
   int height = 0;
+  /// Samples span 0 to 255 rather than the usual 16 to 235 (16 to 240 for chroma); the colour conversion
+  /// must know.
+  bool fullRange = false;
   /// When the frame appears, in seconds from the start of the current pass through the video.
   double pts = 0;
   /// Goes up whenever the player shows another picture, so an uploader can tell that it changed.

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
 }
 
 #include <cmath>
@@ -185,6 +186,7 @@ void VideoPlayer::Show(Picture picture, double passTime) {
   _view.vStride = frame->linesize[2];
   _view.width = frame->width;
   _view.height = frame->height;
+  _view.fullRange = frame->color_range == AVCOL_RANGE_JPEG || frame->format == AV_PIX_FMT_YUVJ420P;
   _view.pts = passTime;
   ++_view.serial;
   // The picture shown until now is released here, inside Update, as its holders were promised.

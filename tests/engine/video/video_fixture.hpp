@@ -26,6 +26,8 @@ class VideoClips {
 
   /// 64x48, 10 frames at 10 a second, a flat pure red.
   std::string Red() { return Make("red.mp4", "color=c=red:s=64x48:r=10:d=1", "-pix_fmt yuv420p"); }
+  /// The same in full-range samples.
+  std::string RedFullRange() { return Make("red-full.mp4", "color=c=red:s=64x48:r=10:d=1", "-pix_fmt yuvj420p"); }
   /// 96x64, 10 frames at 10 a second, every one different, stored out of order (the decoder holds
   /// frames back, so the last ones need a flush).
   std::string Counting() { return Make("counting.mp4", "testsrc=s=96x64:r=10:d=1", "-pix_fmt yuv420p"); }

@@ -54,7 +54,7 @@ std::vector<Shown> PlayThrough(const std::string& path, int& finished) {
   return shown;
 }
 
-TEST(VideoPlayer, PreparesOffTheCallAndDecodesAKnownColour) {
+TEST(VideoPlayer, PreparesOffTheCallAndReportsTheSize) {
   Watched watched(VideoClips::Get().Red());
   watched.player.Prepare();
   EXPECT_EQ(watched.prepared, 0) << "prepared inside the call that asked";
@@ -76,14 +76,32 @@ TEST(VideoPlayer, PreparesOffTheCallAndDecodesAKnownColour) {
   EXPECT_GE(frame->yStride, 64);
   EXPECT_GE(frame->uStride, 32);
   EXPECT_DOUBLE_EQ(frame->pts, 0);
-  // Pure red in limited-range BT.601 is Y 81, U 90, V 240.
-  EXPECT_NEAR(PlaneMean(frame->y, frame->yStride, 64, 48), 81, 2);
-  EXPECT_NEAR(PlaneMean(frame->u, frame->uStride, 32, 24), 90, 2);
-  EXPECT_NEAR(PlaneMean(frame->v, frame->vStride, 32, 24), 240, 2);
 
   watched.player.Prepare();  // already prepared: nothing new
   watched.player.Update(0);
   EXPECT_EQ(watched.prepared, 1);
+}
+
+TEST(VideoPlayer, DecodesKnownColours) {
+  struct Case {
+    std::string path;
+    bool fullRange;
+    double y, u, v;
+  };
+  // Pure red in BT.601: Y 81, U 90, V 240 in limited range; Y 76, U 85, V 255 in full range.
+  for (const Case& test :
+       {Case{VideoClips::Get().Red(), false, 81, 90, 240}, Case{VideoClips::Get().RedFullRange(), true, 76, 85, 255}}) {
+    SCOPED_TRACE(test.path);
+    Watched watched(test.path);
+    watched.player.Prepare();
+    watched.player.Update(0);
+    const VideoFrame* frame = watched.player.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->fullRange, test.fullRange);
+    EXPECT_NEAR(PlaneMean(frame->y, frame->yStride, 64, 48), test.y, 2);
+    EXPECT_NEAR(PlaneMean(frame->u, frame->uStride, 32, 24), test.u, 2);
+    EXPECT_NEAR(PlaneMean(frame->v, frame->vStride, 32, 24), test.v, 2);
+  }
 }
 
 TEST(VideoPlayer, FollowsTheFrameClockThroughTheLastFrameAndRepeats) {
