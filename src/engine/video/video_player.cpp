@@ -46,7 +46,7 @@ void VideoPlayer::Close() {
   _width = _height = 0;
   _duration = 0;
   _error.clear();
-  _events.clear();
+  _notices.clear();
   ++_session;
 }
 
@@ -123,7 +123,7 @@ void VideoPlayer::FinishPreparing() {
   VideoDecodeThread::Item first = _decoder->Pop();
   Show({std::move(first.frame)}, first.passTime);
   _status = Status::Prepared;
-  _events.push_back({EventKind::Prepared, {}});
+  _notices.push_back({NoticeKind::Prepared, {}});
   if (_playRequested) {
     _playRequested = false;
     _playing = true;
@@ -148,7 +148,7 @@ void VideoPlayer::Advance(double seconds) {
   // The update that starts playback shows the first frame; time runs from the next one on.
   if (_startPending) {
     _startPending = false;
-    _events.push_back({EventKind::Started, {}});
+    _notices.push_back({NoticeKind::Started, {}});
   } else {
     _time += seconds;
   }
@@ -165,7 +165,7 @@ void VideoPlayer::Advance(double seconds) {
       Show({std::move(item.frame)}, item.passTime);
       continue;
     }
-    _events.push_back({EventKind::Finished, {}});
+    _notices.push_back({NoticeKind::Finished, {}});
     _passStart = item.time;
     if (!_looping) {
       _playing = false;
@@ -198,7 +198,7 @@ void VideoPlayer::Fail(const std::string& message) {
   _log.Error("{}", _error);
   _status = Status::Failed;
   _playing = _playRequested = _startPending = false;
-  _events.push_back({EventKind::Error, _error});
+  _notices.push_back({NoticeKind::Error, _error});
 }
 
 void VideoPlayer::Rewind() {
@@ -209,28 +209,29 @@ void VideoPlayer::Rewind() {
 }
 
 void VideoPlayer::Dispatch() {
-  if (_events.empty()) return;
-  std::vector<Event> events = std::move(_events);
-  _events.clear();
+  if (_notices.empty()) return;
+  std::vector<Notice> notices = std::move(_notices);
+  _notices.clear();
   // A callback may destroy, close or reopen the player; what is left then belongs to nobody.
   const std::shared_ptr<bool> alive = _alive;
+  const std::shared_ptr<Notifications> notifications = _notifications;
   const unsigned session = _session;
   Log& log = _log;
-  for (const Event& event : events) {
+  for (const Notice& notice : notices) {
     if (!*alive || _session != session) return;
     try {
-      switch (event.kind) {
-        case EventKind::Prepared:
-          if (Callback callback = _onPrepared) callback();
+      switch (notice.kind) {
+        case NoticeKind::Prepared:
+          notifications->prepared.Invoke();
           break;
-        case EventKind::Started:
-          if (Callback callback = _onStarted) callback();
+        case NoticeKind::Started:
+          notifications->started.Invoke();
           break;
-        case EventKind::Finished:
-          if (Callback callback = _onFinished) callback();
+        case NoticeKind::Finished:
+          notifications->finished.Invoke();
           break;
-        case EventKind::Error:
-          if (ErrorCallback callback = _onError) callback(event.message);
+        case NoticeKind::Error:
+          notifications->error.Invoke(notice.message);
           break;
       }
     } catch (const std::exception& error) {

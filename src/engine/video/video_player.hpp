@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/video/video_frame.hpp"
 
 namespace engine {
@@ -15,16 +15,14 @@ class VideoDecodeThread;
 
 /// Plays the video stream of one local file into 4:2:0 frames for a renderer to upload. Decoding runs
 /// ahead on a thread of the player's own; everything else, the notifications included, happens on the
-/// thread that calls Update, and never inside the call that caused it.
+/// thread that calls Update, and never inside the call that caused it. A notification's callback may
+/// destroy, close or reopen the player; the notifications still pending for the old file are dropped.
 ///
 /// Playback follows the time handed to Update, not the wall clock, so the frame shown after a given run
 /// of updates is always the same one, as long as the decoder keeps up. In deterministic mode the player
 /// waits for the decoder instead of showing a late frame, so the run repeats exactly on any machine.
 class VideoPlayer {
  public:
-  using Callback = std::function<void()>;
-  using ErrorCallback = std::function<void(const std::string&)>;
-
   explicit VideoPlayer(Log& log);
   ~VideoPlayer();
   VideoPlayer(const VideoPlayer&) = delete;
@@ -78,21 +76,29 @@ class VideoPlayer {
   /// The serial of the picture to show; it goes up whenever the picture changes.
   std::uint64_t FrameCounter() const { return _view.serial; }
 
-  void SetOnPrepared(Callback callback) { _onPrepared = std::move(callback); }
+  /// The first frame is ready after Prepare (or a Play that had to prepare).
+  Event<>& OnPrepared() { return _notifications->prepared; }
   /// Playback has begun, after Play; also after a resume.
-  void SetOnStarted(Callback callback) { _onStarted = std::move(callback); }
+  Event<>& OnStarted() { return _notifications->started; }
   /// The end of the video was reached; with looping, at the end of each pass.
-  void SetOnFinished(Callback callback) { _onFinished = std::move(callback); }
-  void SetOnError(ErrorCallback callback) { _onError = std::move(callback); }
+  Event<>& OnFinished() { return _notifications->finished; }
+  /// Preparing or playing failed; the message names the file and the reason.
+  Event<const std::string&>& OnError() { return _notifications->error; }
 
  private:
   enum class Status { Closed, Preparing, Prepared, Failed };
-  enum class EventKind { Prepared, Started, Finished, Error };
-  struct Event {
-    EventKind kind;
+  enum class NoticeKind { Prepared, Started, Finished, Error };
+  struct Notice {
+    NoticeKind kind;
     std::string message;
   };
   struct Picture;
+  struct Notifications {
+    Event<> prepared;
+    Event<> started;
+    Event<> finished;
+    Event<const std::string&> error;
+  };
 
   void FinishPreparing();
   void TakeFirstFrame();
@@ -124,11 +130,9 @@ class VideoPlayer {
   std::unique_ptr<Picture> _current;
   VideoFrame _view;
 
-  std::vector<Event> _events;
-  Callback _onPrepared;
-  Callback _onStarted;
-  Callback _onFinished;
-  ErrorCallback _onError;
+  std::vector<Notice> _notices;
+  /// Shared so that the list being walked outlives a player destroyed by one of its callbacks.
+  std::shared_ptr<Notifications> _notifications = std::make_shared<Notifications>();
   /// Lets Dispatch notice that a callback destroyed or reopened the player.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   unsigned _session = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/video/video_player.hpp"
 
@@ -82,6 +83,8 @@ class VideoClips {
 /// A player with its notifications written down.
 struct Watched {
   Log log;
+  SlotTable slots;
+  Lifetime owner{slots};
   VideoPlayer player{log};
   int prepared = 0;
   int started = 0;
@@ -91,10 +94,10 @@ struct Watched {
   explicit Watched(const std::string& path, bool deterministic = true) {
     log.SetEnabled(false);
     player.SetDeterministic(deterministic);
-    player.SetOnPrepared([this] { ++prepared; });
-    player.SetOnStarted([this] { ++started; });
-    player.SetOnFinished([this] { ++finished; });
-    player.SetOnError([this](const std::string& message) { errors.push_back(message); });
+    player.OnPrepared().Add(owner.GetHandle(), [this] { ++prepared; });
+    player.OnStarted().Add(owner.GetHandle(), [this] { ++started; });
+    player.OnFinished().Add(owner.GetHandle(), [this] { ++finished; });
+    player.OnError().Add(owner.GetHandle(), [this](const std::string& message) { errors.push_back(message); });
     player.Open(path);
   }
 };

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "engine/core/handle.hpp"
 #include "engine/video/video_fixture.hpp"
 
 namespace engine {
@@ -228,39 +230,50 @@ TEST(VideoPlayer, RealTimeModeSkipsToTheDueFrame) {
   EXPECT_NEAR(watched.player.Frame()->pts, 0.9, 1e-6);
 }
 
-TEST(VideoPlayer, CallbacksMayReplaceOrDestroyThePlayer) {
+TEST(VideoPlayer, CallbacksMayDestroyOrReopenThePlayer) {
   Log log;
+  SlotTable slots;
+  Lifetime owner(slots);
   auto player = std::make_unique<VideoPlayer>(log);
   player->SetDeterministic(true);
   int started = 0;
-  player->SetOnPrepared([&] { player.reset(); });
-  player->SetOnStarted([&] { ++started; });
+  int secondListener = 0;
+  player->OnPrepared().Add(owner.GetHandle(), [&] { player.reset(); });
+  player->OnPrepared().Add(owner.GetHandle(), [&] { ++secondListener; });
+  player->OnStarted().Add(owner.GetHandle(), [&] { ++started; });
   player->Open(VideoClips::Get().Red());
   player->Play();
   VideoPlayer* raw = player.get();
   raw->Update(Step);  // prepared, then started: the player is gone before the second
   EXPECT_EQ(player, nullptr);
+  EXPECT_EQ(secondListener, 1) << "the listeners of one notification all hear it";
   EXPECT_EQ(started, 0);
 
   Watched watched(VideoClips::Get().Red());
-  watched.player.SetOnPrepared([&] { watched.player.Open(VideoClips::Get().Counting()); });
+  const auto reopen = watched.player.OnPrepared().Add(watched.owner.GetHandle(),
+                                                      [&] { watched.player.Open(VideoClips::Get().Counting()); });
   watched.player.Play();
   watched.player.Update(Step);
   EXPECT_EQ(watched.started, 0) << "a notification of the file that was closed";
-  watched.player.SetOnPrepared([&] { ++watched.prepared; });
+  watched.player.OnPrepared().Remove(reopen);
   watched.player.Play();
   watched.player.Update(Step);
-  EXPECT_EQ(watched.prepared, 1);
+  EXPECT_EQ(watched.prepared, 2);
+  EXPECT_EQ(watched.started, 1);
   EXPECT_EQ(watched.player.Width(), 96);
+}
 
-  watched.player.SetOnStarted([] { throw std::runtime_error("broken listener"); });
+TEST(VideoPlayer, AFailingCallbackIsLoggedAndPlaybackGoesOn) {
+  Watched watched(VideoClips::Get().Counting());
+  watched.player.OnStarted().Add(watched.owner.GetHandle(), [] { throw std::runtime_error("broken listener"); });
   std::vector<std::string> lines;
   watched.log.AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-  watched.player.Stop();
   watched.player.Play();
-  watched.player.Update(Step);
+  for (int i = 0; i <= 12; ++i) watched.player.Update(Step);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("broken listener"), std::string::npos);
+  EXPECT_TRUE(watched.player.IsPlaying());
+  EXPECT_NEAR(watched.player.Frame()->pts, 0.2, 1e-6);
 }
 
 TEST(VideoPlayer, PlaysATallVideoFrameByFrame) {
