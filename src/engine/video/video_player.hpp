@@ -36,7 +36,7 @@ class VideoPlayer {
   const std::string& Path() const { return _path; }
 
   /// Opens the file and decodes its first frame off the main thread. A later Update reports the outcome
-  /// through the prepared or the error callback; in deterministic mode that is always the next Update.
+  /// through OnPrepared or OnError; in deterministic mode that is always the next Update.
   void Prepare();
   /// Starts or resumes playback, preparing first when that has not been asked for. After the end of a
   /// video that does not loop it starts again from the beginning.
@@ -75,6 +75,8 @@ class VideoPlayer {
   const VideoFrame* Frame() const { return _current ? &_view : nullptr; }
   /// The serial of the picture to show; it goes up whenever the picture changes.
   std::uint64_t FrameCounter() const { return _view.serial; }
+
+  // Subscriptions stay across Open and Close.
 
   /// The first frame is ready after Prepare (or a Play that had to prepare).
   Event<>& OnPrepared() { return _notifications->prepared; }
