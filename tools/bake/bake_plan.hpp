@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bake/content_tree.hpp"
+#include "bake/output.hpp"
+
+namespace bake {
+
+class BakeError;
+
+/// What one bake will produce, gathered from the bakers before anything is built.
+class BakePlan {
+ public:
+  explicit BakePlan(const ContentTree& tree) : _tree(tree) {}
+
+  const ContentTree& Tree() const { return _tree; }
+  /// The assets among the sources that no baker has claimed yet, in path order.
+  std::vector<const SourceFile*> Unclaimed() const;
+  void Claim(const SourceFile& file) { _claimed.insert(file.relative); }
+  void Add(Output output) { _outputs.push_back(std::move(output)); }
+  /// Records a fault and lets planning go on, so that one bake reports as many faults as it can.
+  void Fail(const BakeError& error);
+
+  std::vector<Output>& Outputs() { return _outputs; }
+  const std::vector<std::string>& Errors() const { return _errors; }
+  /// Reports two outputs with the same address, or an address that would leave the output folder.
+  void CheckAddresses();
+
+ private:
+  const ContentTree& _tree;
+  std::set<std::string> _claimed;
+  std::vector<Output> _outputs;
+  std::vector<std::string> _errors;
+};
+
+/// Whether `address` is a plain relative path: no empty, "." or ".." segment, no backslash.
+bool IsValidAddress(const std::string& address);
+
+}  // namespace bake
