@@ -152,13 +152,13 @@ class FontSet {
 
 // The installed file of a face, by exact family and style, so that a missing font is an error and not a
 // silent fallback to some other face.
-void Locate(Face& face, const fs::path& config) {
+void Locate(Face& face, const fs::path& config, FcConfig* installed) {
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
   FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(face.style.c_str()));
   std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr),
                                                                       FcObjectSetDestroy);
-  std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(nullptr, pattern.get(), objects.get()),
+  std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(installed, pattern.get(), objects.get()),
                                                                 FcFontSetDestroy);
   std::vector<std::pair<std::string, int>> found;
   for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -191,7 +191,7 @@ void CheckFields(const YAML::Node& map, const std::set<std::string>& known, cons
   }
 }
 
-void PlanConfig(BakePlan& plan, const SourceFile& config) {
+void PlanConfig(BakePlan& plan, const SourceFile& config, FcConfig* fonts) {
   const fs::path& path = config.path;
   YAML::Node root;
   try {
@@ -234,7 +234,7 @@ void PlanConfig(BakePlan& plan, const SourceFile& config) {
         face.languages.insert(name);
       }
     }
-    Locate(face, path);
+    Locate(face, path, fonts);
     faces.push_back(std::move(face));
   }
 
@@ -259,10 +259,14 @@ void PlanConfig(BakePlan& plan, const SourceFile& config) {
 }  // namespace
 
 void FontBaker::Plan(BakePlan& plan) {
+  // A configuration of our own rather than fontconfig's process-wide one, which is never freed.
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> fonts(nullptr, FcConfigDestroy);
   for (const auto& file : plan.Tree().Files()) {
     if (file.path.filename() != "_fonts.yaml") continue;
     try {
-      PlanConfig(plan, file);
+      if (!fonts) fonts.reset(FcInitLoadConfigAndFonts());
+      if (!fonts) throw BakeError(file.path, 0, "the installed fonts cannot be listed");
+      PlanConfig(plan, file, fonts.get());
     } catch (const BakeError& error) {
       plan.Fail(error);
     }
