@@ -18,18 +18,24 @@ std::vector<const SourceFile*> BakePlan::Unclaimed() const {
 void BakePlan::Fail(const BakeError& error) { _errors.emplace_back(error.what()); }
 
 void BakePlan::CheckAddresses() {
-  std::map<std::string, const Output*> seen;
-  for (const auto& output : _outputs) {
+  _index.clear();
+  for (std::size_t i = 0; i < _outputs.size(); ++i) {
+    const auto& output = _outputs[i];
     if (!IsValidAddress(output.address)) {
       Fail(BakeError(output.origin, 0, "'" + output.address + "' is not a valid asset address"));
       continue;
     }
-    const auto [it, added] = seen.emplace(output.address, &output);
+    const auto [it, added] = _index.emplace(output.address, i);
     if (!added) {
       Fail(BakeError(output.origin, 0,
-                     "address '" + output.address + "' is also made from " + it->second->origin.string()));
+                     "address '" + output.address + "' is also made from " + _outputs[it->second].origin.string()));
     }
   }
+}
+
+const Output* BakePlan::Find(const std::string& address) const {
+  const auto it = _index.find(address);
+  return it == _index.end() ? nullptr : &_outputs[it->second];
 }
 
 bool IsValidAddress(const std::string& address) {

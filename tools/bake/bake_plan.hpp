@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,13 +27,17 @@ class BakePlan {
 
   std::vector<Output>& Outputs() { return _outputs; }
   const std::vector<std::string>& Errors() const { return _errors; }
-  /// Reports two outputs with the same address, or an address that would leave the output folder.
+  /// Reports two outputs with the same address, or an address that would leave the output folder, and
+  /// indexes the addresses for `Find`. Runs once all bakers have planned.
   void CheckAddresses();
+  /// The planned output at `address`, or null.
+  const Output* Find(const std::string& address) const;
 
  private:
   const ContentTree& _tree;
   std::set<std::string> _claimed;
   std::vector<Output> _outputs;
+  std::map<std::string, std::size_t> _index;
   std::vector<std::string> _errors;
 };
 

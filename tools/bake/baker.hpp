@@ -15,6 +15,9 @@ class Baker {
   virtual std::string_view Name() const = 0;
   /// Claims sources and adds outputs; throws BakeError, or reports several with `BakePlan::Fail`.
   virtual void Plan(BakePlan& plan) = 0;
+  /// Runs once every baker has planned and every side is known: the place to check what one asset says of
+  /// others, such as an address that a template names (`BakePlan::Find`). Reports with `BakePlan::Fail`.
+  virtual void Check(BakePlan& plan) { (void)plan; }
 };
 
 }  // namespace bake

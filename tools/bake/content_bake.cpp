@@ -156,6 +156,15 @@ BakeReport ContentBake::Run(const BakeOptions& options) {
   }
   plan.CheckAddresses();
   RemoteRules::Apply(plan);
+  for (const auto& baker : _bakers) {
+    try {
+      baker->Check(plan);
+    } catch (const BakeError& error) {
+      plan.Fail(error);
+    } catch (const BakeErrors& errors) {
+      for (const auto& message : errors.Messages()) report.errors.push_back(message);
+    }
+  }
   if (!plan.Errors().empty() || !report.errors.empty()) {
     report.errors.insert(report.errors.end(), plan.Errors().begin(), plan.Errors().end());
     return finish();
@@ -180,6 +189,15 @@ BakeReport ContentBake::Run(const BakeOptions& options) {
       work.push_back(i);
     }
   }
+
+  // The largest sources first, so that one big picture does not start last and hold up the end.
+  std::vector<std::uintmax_t> weights(outputs.size());
+  for (const std::size_t i : work) {
+    std::error_code error;
+    weights[i] = fs::file_size(outputs[i].origin, error);
+  }
+  std::ranges::sort(
+      work, [&](std::size_t a, std::size_t b) { return weights[a] != weights[b] ? weights[a] > weights[b] : a < b; });
 
   std::vector<std::vector<std::string>> failures(outputs.size());
   std::atomic<std::size_t> next = 0;
