@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bake/bake_error.hpp"
+#include "engine/assets/asset_address.hpp"
 
 namespace bake {
 
@@ -21,8 +22,8 @@ void BakePlan::CheckAddresses() {
   _index.clear();
   for (std::size_t i = 0; i < _outputs.size(); ++i) {
     const auto& output = _outputs[i];
-    if (!IsValidAddress(output.address)) {
-      Fail(BakeError(output.origin, 0, "'" + output.address + "' is not a valid asset address"));
+    if (const auto reason = engine::CheckAssetAddress(output.address); !reason.empty()) {
+      Fail(BakeError(output.origin, 0, "'" + output.address + "' is not an asset address: " + reason));
       continue;
     }
     const auto [it, added] = _index.emplace(output.address, i);
@@ -36,20 +37,6 @@ void BakePlan::CheckAddresses() {
 const Output* BakePlan::Find(const std::string& address) const {
   const auto it = _index.find(address);
   return it == _index.end() ? nullptr : &_outputs[it->second];
-}
-
-bool IsValidAddress(const std::string& address) {
-  if (address.empty() || address.find('\\') != std::string::npos || address.find('\0') != std::string::npos) {
-    return false;
-  }
-  std::size_t start = 0;
-  while (true) {
-    const auto end = address.find('/', start);
-    const auto segment = address.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (segment.empty() || segment == "." || segment == "..") return false;
-    if (end == std::string::npos) return true;
-    start = end + 1;
-  }
 }
 
 }  // namespace bake

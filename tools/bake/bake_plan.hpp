@@ -41,7 +41,4 @@ class BakePlan {
   std::vector<std::string> _errors;
 };
 
-/// Whether `address` is a plain relative path: no empty, "." or ".." segment, no backslash.
-bool IsValidAddress(const std::string& address);
-
 }  // namespace bake

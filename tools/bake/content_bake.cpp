@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "bake/bake_error.hpp"
@@ -17,6 +18,7 @@
 #include "bake/font_baker.hpp"
 #include "bake/remote_rules.hpp"
 #include "bake/svg_baker.hpp"
+#include "engine/assets/sha256.hpp"
 #include "engine/core/log.hpp"
 
 namespace bake {
@@ -211,7 +213,7 @@ BakeReport ContentBake::Run(const BakeOptions& options) {
         WriteFileAtomically(file, bytes);
         std::error_code error;
         records[i]["size"] = bytes.size();
-        records[i]["sha256"] = Sha256Hex(bytes);
+        records[i]["sha256"] = engine::Sha256::OfHex(std::as_bytes(std::span(bytes)));
         records[i]["time"] = TimeOf(file, error);
       } catch (const BakeErrors& errors) {
         failures[i] = errors.Messages();
@@ -240,7 +242,7 @@ BakeReport ContentBake::Run(const BakeOptions& options) {
     }
     state[outputs[i].address] = records[i];
     manifest[outputs[i].address] = {
-        {"side", records[i]["side"]}, {"size", records[i]["size"]}, {"sha256", records[i]["sha256"]}};
+        {"size", records[i]["size"]}, {"sha256", records[i]["sha256"]}, {"remote", outputs[i].side == Side::Remote}};
   }
   report.baked = static_cast<int>(work.size()) -
                  static_cast<int>(std::ranges::count_if(failures, [](const auto& f) { return !f.empty(); }));

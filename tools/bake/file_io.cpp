@@ -1,7 +1,6 @@
 #include "bake/file_io.hpp"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <fstream>
 #include <iterator>
@@ -35,18 +34,6 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     fs::remove(temporary, error);
     throw BakeError(path, 0, "cannot be written");
   }
-}
-
-std::string Sha256Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    throw std::runtime_error("SHA-256 failed");
-  }
-  std::string hex;
-  hex.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
 }
 
 }  // namespace bake

@@ -10,7 +10,5 @@ namespace bake {
 std::string ReadFile(const std::filesystem::path& path);
 /// Writes through a temporary file and a rename, so a reader never sees half an asset.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-/// The SHA-256 of `bytes` in lower-case hexadecimal.
-std::string Sha256Hex(std::string_view bytes);
 
 }  // namespace bake

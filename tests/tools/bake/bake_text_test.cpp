@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bake/bake_error.hpp"
-#include "bake/bake_plan.hpp"
 #include "bake/copy_baker.hpp"
-#include "bake/file_io.hpp"
 #include "bake/language_file.hpp"
 #include "bake/remote_rules.hpp"
 
@@ -58,18 +56,10 @@ TEST(DecodeUtf8, DecodesAndRefusesMalformedText) {
   }
 }
 
-TEST(Addresses, DropTextSuffixesAndRefuseEscapes) {
+TEST(CopyBaker, DropsTextSuffixes) {
   EXPECT_EQ(CopyBaker::AddressOf("Localization/English.txt"), "Localization/English");
   EXPECT_EQ(CopyBaker::AddressOf("GamePlay/Minion_7.prefab.yaml"), "GamePlay/Minion_7.prefab");
   EXPECT_EQ(CopyBaker::AddressOf("Audios/click.ogg"), "Audios/click.ogg");
-  EXPECT_TRUE(IsValidAddress("Fonts/Main.otf"));
-  for (const char* bad : {"", "../x", "a/../../x", "/etc/x", "a//b", "a/./b", "a\\b"}) {
-    EXPECT_FALSE(IsValidAddress(bad)) << bad;
-  }
-}
-
-TEST(Sha256Hex, MatchesTheStandardVector) {
-  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <span>
 
 #include "bake/file_io.hpp"
+#include "engine/assets/sha256.hpp"
 #include "engine/core/log.hpp"
 
 namespace bake {
@@ -120,11 +124,11 @@ TEST_F(ContentBakeTest, BakesEveryAssetToItsSideAndListsItInTheManifest) {
                                      "UI/Common/button.png", "UI/Common/red.png", "UI/Main/Hud.prefab"));
   EXPECT_EQ(report.baked, 10);
   for (const auto& [address, entry] : manifest.items()) {
-    const auto side = entry["side"].get<std::string>();
-    EXPECT_EQ(side, address.starts_with("Bosses/") ? "remote" : "local") << address;
-    const auto bytes = ReadFile(Out() / side / address);
+    const bool remote = address.starts_with("Bosses/");
+    EXPECT_EQ(entry["remote"], remote) << address;
+    const auto bytes = ReadFile(Out() / (remote ? "remote" : "local") / address);
     EXPECT_EQ(entry["size"], bytes.size()) << address;
-    EXPECT_EQ(entry["sha256"], Sha256Hex(bytes)) << address;
+    EXPECT_EQ(entry["sha256"], engine::Sha256::OfHex(std::as_bytes(std::span(bytes)))) << address;
   }
   EXPECT_EQ(ReadFile(Out() / "local/Audios/click.ogg"), ReadFile(Content() / "Audios/click.ogg"));
   EXPECT_EQ(ReadFile(Out() / "local/Localization/English"), ReadFile(Content() / "Localization/English.txt"));
@@ -212,7 +216,7 @@ TEST_F(ContentBakeTest, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
   // Without its rule the boss picture ships with the game instead.
   EXPECT_FALSE(fs::exists(Out() / "remote/Bosses/owl.png"));
   EXPECT_TRUE(fs::exists(Out() / "local/Bosses/owl.png"));
-  EXPECT_EQ(Manifest()["Bosses/owl.png"]["side"], "local");
+  EXPECT_EQ(Manifest()["Bosses/owl.png"]["remote"], false);
   EXPECT_EQ(report.removed, 2);
 }
 
@@ -239,7 +243,7 @@ TEST_F(ContentBakeTest, StopsAtTheFileAndLineOfAFault) {
       {"Fonts/_fonts.yaml", "faces:\n  - {address: A.otf, family: M PLUS 2, style: Black, languages: [Klingon]}\n",
        "Fonts/_fonts.yaml:2: no language file 'Klingon'"},
       {"Fonts/_fonts.yaml", "faces:\n  - {address: ../A.otf, family: M PLUS 2, style: Black}\n",
-       "'Fonts/../A.otf' is not a valid asset address"},
+       "'Fonts/../A.otf' is not an asset address: the address leaves the content folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
