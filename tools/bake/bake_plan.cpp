@@ -18,6 +18,10 @@ std::vector<const SourceFile*> BakePlan::Unclaimed() const {
 
 void BakePlan::Fail(const BakeError& error) { _errors.emplace_back(error.what()); }
 
+void BakePlan::Fail(const BakeErrors& errors) {
+  _errors.insert(_errors.end(), errors.Messages().begin(), errors.Messages().end());
+}
+
 void BakePlan::CheckAddresses() {
   _index.clear();
   for (std::size_t i = 0; i < _outputs.size(); ++i) {

@@ -11,6 +11,7 @@
 namespace bake {
 
 class BakeError;
+class BakeErrors;
 
 /// What one bake will produce, gathered from the bakers before anything is built.
 class BakePlan {
@@ -24,6 +25,7 @@ class BakePlan {
   void Add(Output output) { _outputs.push_back(std::move(output)); }
   /// Records a fault and lets planning go on, so that one bake reports as many faults as it can.
   void Fail(const BakeError& error);
+  void Fail(const BakeErrors& errors);
 
   std::vector<Output>& Outputs() { return _outputs; }
   const std::vector<std::string>& Errors() const { return _errors; }

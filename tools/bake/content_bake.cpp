@@ -147,27 +147,21 @@ BakeReport ContentBake::Run(const BakeOptions& options) {
     return finish();
   }
   BakePlan plan(tree);
-  for (const auto& baker : _bakers) {
+  // A baker that gives up records its faults and lets the others go on, so one bake reports them all.
+  const auto guarded = [&plan](const auto& step) {
     try {
-      baker->Plan(plan);
+      step();
     } catch (const BakeError& error) {
       plan.Fail(error);
     } catch (const BakeErrors& errors) {
-      for (const auto& message : errors.Messages()) report.errors.push_back(message);
+      plan.Fail(errors);
     }
-  }
+  };
+  for (const auto& baker : _bakers) guarded([&] { baker->Plan(plan); });
   plan.CheckAddresses();
   RemoteRules::Apply(plan);
-  for (const auto& baker : _bakers) {
-    try {
-      baker->Check(plan);
-    } catch (const BakeError& error) {
-      plan.Fail(error);
-    } catch (const BakeErrors& errors) {
-      for (const auto& message : errors.Messages()) report.errors.push_back(message);
-    }
-  }
-  if (!plan.Errors().empty() || !report.errors.empty()) {
+  for (const auto& baker : _bakers) guarded([&] { baker->Check(plan); });
+  if (!plan.Errors().empty()) {
     report.errors.insert(report.errors.end(), plan.Errors().begin(), plan.Errors().end());
     return finish();
   }

@@ -1,10 +1,9 @@
 #include "bake/copy_baker.hpp"
 
-#include <yaml-cpp/yaml.h>
-
 #include "bake/bake_error.hpp"
 #include "bake/bake_plan.hpp"
 #include "bake/file_io.hpp"
+#include "bake/yaml_file.hpp"
 
 namespace bake {
 
@@ -15,7 +14,7 @@ void CheckYaml(const std::filesystem::path& path, const std::string& text) {
   try {
     for (const auto& document : YAML::LoadAll(text)) (void)document;
   } catch (const YAML::Exception& error) {
-    throw BakeError(path, error.mark.is_null() ? 0 : error.mark.line + 1, error.msg);
+    throw YamlError(path, error);
   }
 }
 }  // namespace

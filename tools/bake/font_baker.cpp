@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 #include <hb-subset.h>
 #include <hb.h>
-#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <map>
@@ -16,14 +15,13 @@
 #include "bake/bake_plan.hpp"
 #include "bake/file_io.hpp"
 #include "bake/language_file.hpp"
+#include "bake/yaml_file.hpp"
 
 namespace bake {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int LineOf(const YAML::Node& node) { return node.Mark().is_null() ? 0 : node.Mark().line + 1; }
 
 struct Face {
   std::string address;
@@ -179,7 +177,7 @@ void Locate(Face& face, const fs::path& config, FcConfig* installed) {
 std::string RequiredText(const YAML::Node& map, const char* field, const fs::path& config) {
   const auto node = map[field];
   if (!node || !node.IsScalar() || node.Scalar().empty()) {
-    throw BakeError(config, LineOf(map), fmt::format("a face needs the text field '{}'", field));
+    throw BakeError(config, YamlLine(map), fmt::format("a face needs the text field '{}'", field));
   }
   return node.Scalar();
 }
@@ -187,19 +185,14 @@ std::string RequiredText(const YAML::Node& map, const char* field, const fs::pat
 void CheckFields(const YAML::Node& map, const std::set<std::string>& known, const fs::path& config) {
   for (const auto& field : map) {
     const auto key = field.first.Scalar();
-    if (!known.contains(key)) throw BakeError(config, LineOf(field.first), "unknown field '" + key + "'");
+    if (!known.contains(key)) throw BakeError(config, YamlLine(field.first), "unknown field '" + key + "'");
   }
 }
 
 void PlanConfig(BakePlan& plan, const SourceFile& config, FcConfig* fonts) {
   const fs::path& path = config.path;
-  YAML::Node root;
-  try {
-    root = YAML::Load(ReadFile(path));
-  } catch (const YAML::Exception& error) {
-    throw BakeError(path, error.mark.is_null() ? 0 : error.mark.line + 1, error.msg);
-  }
-  if (!root.IsMap()) throw BakeError(path, LineOf(root), "expected a map with 'faces'");
+  const YAML::Node root = LoadYamlFile(path);
+  if (!root.IsMap()) throw BakeError(path, YamlLine(root), "expected a map with 'faces'");
   CheckFields(root, {"text", "extra", "faces"}, path);
 
   const std::string textFolder = root["text"] ? root["text"].Scalar() : "Localization";
@@ -209,27 +202,27 @@ void PlanConfig(BakePlan& plan, const SourceFile& config, FcConfig* fonts) {
       languages.push_back({file.path.stem().string(), file.path});
     }
   }
-  const std::u32string extra = root["extra"] ? DecodeUtf8(root["extra"].Scalar(), path, LineOf(root["extra"])) : U"";
+  const std::u32string extra = root["extra"] ? DecodeUtf8(root["extra"].Scalar(), path, YamlLine(root["extra"])) : U"";
 
   const auto list = root["faces"];
-  if (!list || !list.IsSequence() || list.size() == 0) throw BakeError(path, LineOf(root), "'faces' must list faces");
+  if (!list || !list.IsSequence() || list.size() == 0) throw BakeError(path, YamlLine(root), "'faces' must list faces");
   std::vector<Face> faces;
   for (const auto& node : list) {
-    if (!node.IsMap()) throw BakeError(path, LineOf(node), "a face is a map");
+    if (!node.IsMap()) throw BakeError(path, YamlLine(node), "a face is a map");
     CheckFields(node, {"address", "family", "style", "languages"}, path);
     Face face{.address = config.Folder() + RequiredText(node, "address", path),
               .family = RequiredText(node, "family", path),
               .style = RequiredText(node, "style", path),
               .languages = {},
-              .line = LineOf(node),
+              .line = YamlLine(node),
               .file = {},
               .index = 0};
     if (const auto served = node["languages"]) {
-      if (!served.IsSequence()) throw BakeError(path, LineOf(served), "'languages' must list language names");
+      if (!served.IsSequence()) throw BakeError(path, YamlLine(served), "'languages' must list language names");
       for (const auto& language : served) {
         const auto name = language.Scalar();
         if (std::ranges::none_of(languages, [&](const Language& l) { return l.name == name; })) {
-          throw BakeError(path, LineOf(language), "no language file '" + name + "' in '" + textFolder + "'");
+          throw BakeError(path, YamlLine(language), "no language file '" + name + "' in '" + textFolder + "'");
         }
         face.languages.insert(name);
       }

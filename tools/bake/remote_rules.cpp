@@ -1,16 +1,10 @@
 #include "bake/remote_rules.hpp"
 
-#include <yaml-cpp/yaml.h>
-
 #include "bake/bake_error.hpp"
 #include "bake/bake_plan.hpp"
-#include "bake/file_io.hpp"
+#include "bake/yaml_file.hpp"
 
 namespace bake {
-
-namespace {
-int LineOf(const YAML::Node& node) { return node.Mark().is_null() ? 0 : node.Mark().line + 1; }
-}  // namespace
 
 bool MatchesGlob(std::string_view pattern, std::string_view text) {
   if (pattern.empty()) return text.empty();
@@ -40,23 +34,23 @@ void RemoteRules::Apply(BakePlan& plan) {
   for (const auto& file : plan.Tree().Files()) {
     if (file.path.filename() != "_remote.yaml") continue;
     try {
-      const auto root = YAML::Load(ReadFile(file.path));
-      if (!root.IsMap()) throw BakeError(file.path, LineOf(root), "expected a map with the field 'remote'");
+      const auto root = LoadYamlFile(file.path);
+      if (!root.IsMap()) throw BakeError(file.path, YamlLine(root), "expected a map with the field 'remote'");
       for (const auto& field : root) {
         const auto key = field.first.as<std::string>();
-        if (key != "remote") throw BakeError(file.path, LineOf(field.first), "unknown field '" + key + "'");
+        if (key != "remote") throw BakeError(file.path, YamlLine(field.first), "unknown field '" + key + "'");
         if (!field.second.IsSequence()) {
-          throw BakeError(file.path, LineOf(field.second), "'remote' must be a list of address patterns");
+          throw BakeError(file.path, YamlLine(field.second), "'remote' must be a list of address patterns");
         }
         for (const auto& pattern : field.second) {
           if (!pattern.IsScalar() || pattern.Scalar().empty()) {
-            throw BakeError(file.path, LineOf(pattern), "an address pattern must be a non-empty text");
+            throw BakeError(file.path, YamlLine(pattern), "an address pattern must be a non-empty text");
           }
-          rules._rules.push_back({file.path, LineOf(pattern), file.Folder() + pattern.Scalar()});
+          rules._rules.push_back({file.path, YamlLine(pattern), file.Folder() + pattern.Scalar()});
         }
       }
     } catch (const YAML::Exception& error) {
-      plan.Fail(BakeError(file.path, error.mark.is_null() ? 0 : error.mark.line + 1, error.msg));
+      plan.Fail(YamlError(file.path, error));
     } catch (const BakeError& error) {
       plan.Fail(error);
     }
