@@ -2,7 +2,11 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -48,7 +52,7 @@ struct Contact {
   std::uint64_t Key() const { return (std::uint64_t{a} << 32) | b; }
 };
 
-bool ByKey(const Contact& left, const Contact& right) { return left.Key() < right.Key(); }
+constexpr auto ByKey = [](const Contact& left, const Contact& right) { return left.Key() < right.Key(); };
 
 template <typename F>
 struct TreeVisitor {
@@ -56,28 +60,29 @@ struct TreeVisitor {
   bool QueryCallback(int32 proxy) { return visit(proxy); }
 };
 
-template <typename F>
-void Visit(const b2DynamicTree& tree, glm::vec2 lower, glm::vec2 upper, F visit) {
-  b2AABB box;
-  box.lowerBound = {lower.x, lower.y};
-  box.upperBound = {upper.x, upper.y};
-  TreeVisitor<F> visitor{std::move(visit)};
-  tree.Query(&visitor, box);
-}
+// The trees work in finer units than the world: Box2D pads every box by a fixed margin meant for metre-sized
+// bodies, which would make boxes of our small shapes overlap far more than they need to.
+constexpr float TreeScale = 16.0f;
 
-b2AABB ToBox(const WorldShape& shape) {
+b2AABB ToBox(glm::vec2 lower, glm::vec2 upper) {
   b2AABB box;
-  box.lowerBound = {shape.lower.x, shape.lower.y};
-  box.upperBound = {shape.upper.x, shape.upper.y};
+  box.lowerBound = {lower.x * TreeScale, lower.y * TreeScale};
+  box.upperBound = {upper.x * TreeScale, upper.y * TreeScale};
   return box;
 }
+
+b2AABB ToBox(const WorldShape& shape) { return ToBox(shape.lower, shape.upper); }
 
 void* ToUserData(std::uint32_t index) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)); }
 
 }  // namespace
 
 struct ContactWorld::State {
-  b2DynamicTree tree;
+  // One tree per layer, made when first needed: a search visits only the layers its mask holds, so colliders that
+  // can never meet never even become candidates.
+  std::array<std::unique_ptr<b2DynamicTree>, 32> trees;
+  std::array<int, 32> proxyCount{};
+  std::array<int, 32> movedProxyCount{};
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;
   std::vector<std::uint32_t> moved;
@@ -88,6 +93,28 @@ struct ContactWorld::State {
   std::vector<Contact> enters;
   std::size_t colliderCount = 0;
   bool stepping = false;
+
+  b2DynamicTree& Tree(int layer) {
+    if (!trees[layer]) trees[layer] = std::make_unique<b2DynamicTree>();
+    return *trees[layer];
+  }
+
+  // Calls `visit` with the slot index of every collider on the layers of `mask` whose tree box meets the bounds;
+  // `visit` answers false to stop.
+  template <typename F>
+  void Visit(LayerMask mask, glm::vec2 lower, glm::vec2 upper, F visit) const {
+    const b2AABB box = ToBox(lower, upper);
+    bool more = true;
+    for (int layer = 0; layer < 32 && more; ++layer) {
+      if ((mask & LayerBit(layer)) == 0 || !trees[layer]) continue;
+      const b2DynamicTree& tree = *trees[layer];
+      TreeVisitor visitor{[&](int32 proxy) {
+        more = visit(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(proxy))));
+        return more;
+      }};
+      tree.Query(&visitor, box);
+    }
+  }
 
   Slot* Find(ColliderId id) {
     if (id.index >= slots.size()) return nullptr;
@@ -114,15 +141,29 @@ struct ContactWorld::State {
   }
 
   // Keeps the tree's box around everything the shape covered since the last step, so a step's sweep and a query
-  // of the current pose both find it.
+  // of the current pose both find it. The box also reaches one more move ahead, so a collider that keeps its pace
+  // stays in its box and the tree is left alone.
   void Refresh(std::uint32_t index) {
     Slot& slot = slots[index];
     slot.now = WorldShape::Place(slot.shape, slot.pose);
     MarkMoved(index);
     if (slot.proxy == b2_nullNode) return;
-    const glm::vec2 displacement = Displacement(slot);
-    const WorldShape covered = slot.now.SweptBack(displacement);
-    tree.MoveProxy(slot.proxy, ToBox(covered), {displacement.x, displacement.y});
+    const glm::vec2 d = Displacement(slot);
+    const b2AABB cover =
+        ToBox(glm::min(slot.now.lower, slot.now.lower - d), glm::max(slot.now.upper, slot.now.upper - d));
+    const b2AABB ahead = ToBox(slot.now.lower + d, slot.now.upper + d);
+    b2DynamicTree& tree = Tree(slot.layer);
+    const b2AABB& have = tree.GetFatAABB(slot.proxy);
+    b2AABB want;
+    want.Combine(cover, ahead);
+    // A box left far too large by an earlier burst of speed is shrunk.
+    const float slackX = 5.0f * b2_aabbExtension + 2.0f * std::abs(d.x) * TreeScale;
+    const float slackY = 5.0f * b2_aabbExtension + 2.0f * std::abs(d.y) * TreeScale;
+    const bool oversized =
+        have.lowerBound.x < want.lowerBound.x - slackX || have.lowerBound.y < want.lowerBound.y - slackY ||
+        have.upperBound.x > want.upperBound.x + slackX || have.upperBound.y > want.upperBound.y + slackY;
+    if (have.Contains(cover) && !oversized) return;
+    tree.MoveProxy(slot.proxy, want, b2Vec2_zero);
   }
 
   void SwitchOn(std::uint32_t index) {
@@ -130,7 +171,8 @@ struct ContactWorld::State {
     slot.enabled = true;
     slot.sweep = false;
     slot.now = WorldShape::Place(slot.shape, slot.pose);
-    slot.proxy = tree.CreateProxy(ToBox(slot.now), ToUserData(index));
+    slot.proxy = Tree(slot.layer).CreateProxy(ToBox(slot.now), ToUserData(index));
+    ++proxyCount[slot.layer];
     MarkMoved(index);
   }
 
@@ -138,7 +180,8 @@ struct ContactWorld::State {
     slot.enabled = false;
     ++slot.life;
     if (slot.proxy != b2_nullNode) {
-      tree.DestroyProxy(slot.proxy);
+      Tree(slot.layer).DestroyProxy(slot.proxy);
+      --proxyCount[slot.layer];
       slot.proxy = b2_nullNode;
     }
   }
@@ -167,24 +210,39 @@ struct ContactWorld::State {
   // Every pair with at least one collider that moved since the last step and that met somewhere along the move.
   // Shapes are swept by their motion relative to each other, which is exact for moves without turning. Only a new
   // contact may come from the sweep: one that already holds ends as soon as the two stand apart.
+  //
+  // A pair of two moved colliders is left to the one on the lower layer, or of the lower index on one layer. So a
+  // collider need not search a lower layer at all when every collider there moved: they all search for it.
   void FindMovedPairs() {
     found.clear();
+    movedProxyCount.fill(0);
+    for (const std::uint32_t index : moved) {
+      const Slot& slot = slots[index];
+      if (slot.proxy != b2_nullNode) ++movedProxyCount[slot.layer];
+    }
     for (const std::uint32_t index : moved) {
       const Slot& slot = slots[index];
       if (!slot.alive || !slot.enabled) continue;
+      LayerMask search = slot.mask;
+      for (int layer = 0; layer < slot.layer; ++layer) {
+        if (movedProxyCount[layer] == proxyCount[layer]) search &= ~LayerBit(layer);
+      }
       const glm::vec2 displacement = Displacement(slot);
       const WorldShape covered = slot.now.SweptBack(displacement);
-      Visit(tree, covered.lower, covered.upper, [&](int32 proxy) {
-        const auto otherIndex = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(proxy)));
+      Visit(search, covered.lower, covered.upper, [&](std::uint32_t otherIndex) {
         if (otherIndex == index) return true;
         const Slot& other = slots[otherIndex];
-        if (other.dirty && otherIndex < index) return true;  // that one's own search covers the pair
+        if (other.dirty && (other.layer < slot.layer || (other.layer == slot.layer && otherIndex < index))) {
+          return true;  // that one's own search covers the pair
+        }
         if (!Meet(slot, other)) return true;
         const glm::vec2 relative = displacement - Displacement(other);
-        const bool touching = slot.now.Overlaps(other.now);
-        if (touching || slot.now.SweptBack(relative).Overlaps(other.now)) {
+        // The path holds the end pose, so a pair that never met along it cannot be touching now.
+        const bool met = relative.x == 0.0f && relative.y == 0.0f ? slot.now.Overlaps(other.now)
+                                                                  : slot.now.SweptBack(relative).Overlaps(other.now);
+        if (met) {
           found.push_back(MakeContact(index, otherIndex));
-          found.back().touching = touching;
+          found.back().touching = relative.x == 0.0f && relative.y == 0.0f ? true : slot.now.Overlaps(other.now);
         }
         return true;
       });
@@ -342,6 +400,13 @@ void ContactWorld::SetLayer(ColliderId id, int layer, LayerMask mask) {
   if (layer < 0 || layer >= 32) throw std::invalid_argument("ContactWorld: a layer is a number from 0 to 31");
   State& s = *_state;
   Slot& slot = s.At(id);
+  if (slot.proxy != b2_nullNode && layer != slot.layer) {
+    const b2AABB box = s.Tree(slot.layer).GetFatAABB(slot.proxy);
+    s.Tree(slot.layer).DestroyProxy(slot.proxy);
+    --s.proxyCount[slot.layer];
+    slot.proxy = s.Tree(layer).CreateProxy(box, ToUserData(id.index));
+    ++s.proxyCount[layer];
+  }
   slot.layer = layer;
   slot.mask = mask;
   s.MarkMoved(id.index);
@@ -390,10 +455,9 @@ std::size_t ContactWorld::OverlapShape(const ColliderShape& shape, const Pose& p
   out.clear();
   if (limit == 0) return 0;
   const WorldShape query = WorldShape::Place(shape, pose);
-  Visit(s.tree, query.lower, query.upper, [&](int32 proxy) {
-    const auto index = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(s.tree.GetUserData(proxy)));
+  s.Visit(mask, query.lower, query.upper, [&](std::uint32_t index) {
     const Slot& slot = s.slots[index];
-    if ((mask & LayerBit(slot.layer)) == 0 || !query.Overlaps(slot.now)) return true;
+    if (!query.Overlaps(slot.now)) return true;
     out.push_back(slot.user);
     return out.size() < limit;
   });

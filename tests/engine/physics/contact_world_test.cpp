@@ -308,46 +308,61 @@ TEST_F(ContactWorldTest, QueriesReuseTheCallersBuffer) {
   EXPECT_EQ(out.data(), storage);
 }
 
-// The battle's worst case: a thousand minions drifting down through a thousand rising shots.
+// The battle's worst case on a 10.8 by 19.2 field at 60 frames a second: a thousand minions drifting down and
+// meeting each other, a thousand shots rising through them, each leaving the top or bottom respawned at the far end.
 TEST_F(ContactWorldTest, AThousandMinionsAgainstAThousandShots) {
-  std::vector<ColliderId> minions;
-  std::vector<ColliderId> shots;
-  for (int i = 0; i < 1000; ++i) {
-    const glm::vec2 at{-5.0f + 0.01f * static_cast<float>(i), 2.0f + 0.008f * static_cast<float>(i % 97) * 10};
-    minions.push_back(Circle(i, at, 0.3f, 1, LayerBit(2)));
-    ColliderDesc shot;
-    shot.shape = ColliderShape::Capsule({0.15f, 0.4f});
-    shot.pose.position = {5.0f - 0.01f * static_cast<float>(i), -8.0f + 0.006f * static_cast<float>(i % 89) * 10};
-    shot.layer = 2;
-    shot.mask = LayerBit(1);
-    shot.user = 10000 + i;
-    shots.push_back(world.Add(shot));
+  constexpr int Enemy = 1, Shot = 2;
+  std::uint32_t seed = 12345;
+  auto random = [&seed](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  struct Mover {
+    ColliderId id;
+    float speed;
+  };
+  std::vector<Mover> movers;
+  for (int i = 0; i < 2000; ++i) {
+    const bool minion = i < 1000;
+    ColliderDesc desc;
+    desc.shape = minion ? ColliderShape::Circle(0.3f) : ColliderShape::Capsule({0.15f, 0.4f});
+    desc.pose.position = {random(-5.4f, 5.4f), random(-9.6f, 9.6f)};
+    desc.layer = minion ? Enemy : Shot;
+    desc.mask = minion ? LayerBit(Enemy) | LayerBit(Shot) : LayerBit(Enemy);
+    desc.user = static_cast<std::uint64_t>(i);
+    movers.push_back({world.Add(desc), minion ? -1.5f / 60.0f : 12.0f / 60.0f});
   }
   Step();
   std::size_t enters = 0;
-  auto total = std::chrono::steady_clock::duration{};
-  constexpr int Steps = 60;
+  std::size_t exits = 0;
+  auto stepTime = std::chrono::steady_clock::duration{};
+  auto moveTime = std::chrono::steady_clock::duration{};
+  constexpr int Steps = 120;
   for (int step = 0; step < Steps; ++step) {
-    for (ColliderId id : minions) {
-      Pose pose = world.GetPose(id);
-      pose.position.y -= 0.1f;
-      world.SetPose(id, pose);
-    }
-    for (ColliderId id : shots) {
-      Pose pose = world.GetPose(id);
-      pose.position.y += 0.5f;
-      world.SetPose(id, pose);
-    }
     const auto start = std::chrono::steady_clock::now();
-    world.Step([&](const ContactEvent& event) { enters += event.kind == ContactKind::Enter; });
-    total += std::chrono::steady_clock::now() - start;
+    for (const Mover& mover : movers) {
+      Pose pose = world.GetPose(mover.id);
+      pose.position.y += mover.speed;
+      if (pose.position.y > 9.6f || pose.position.y < -9.6f) {
+        pose.position.y = -pose.position.y;
+        world.Teleport(mover.id, pose);
+      } else {
+        world.SetPose(mover.id, pose);
+      }
+    }
+    const auto moved = std::chrono::steady_clock::now();
+    world.Step([&](const ContactEvent& event) { (event.kind == ContactKind::Enter ? enters : exits) += 1; });
+    stepTime += std::chrono::steady_clock::now() - moved;
+    moveTime += moved - start;
   }
   EXPECT_GT(enters, 1000u);
-  const double milliseconds = std::chrono::duration<double, std::milli>(total).count() / Steps;
-  RecordProperty("StepMilliseconds", std::to_string(milliseconds));
-  std::printf("2000 moving colliders: %.3f ms a step (moves excluded)\n", milliseconds);
+  EXPECT_GT(exits, 1000u);
+  auto perStep = [](auto duration) { return std::chrono::duration<double, std::milli>(duration).count() / Steps; };
+  RecordProperty("StepMilliseconds", std::to_string(perStep(stepTime)));
+  std::printf("2000 moving colliders, %zu touching: %.3f ms to move them, %.3f ms a step\n", world.ContactCount(),
+              perStep(moveTime), perStep(stepTime));
   // Generous, so that a loaded or sanitized build passes; an all-pairs search takes far longer than this.
-  EXPECT_LT(milliseconds, 50.0);
+  EXPECT_LT(perStep(stepTime), 50.0);
 }
 
 }  // namespace
