@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,30 @@ glm::vec2 Rotate(glm::vec2 v, float angle) {
   const float c = std::cos(angle);
   const float s = std::sin(angle);
   return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float SquaredDistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float length2 = glm::dot(ab, ab);
+  const float t = length2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+  const glm::vec2 gap = p - (a + t * ab);
+  return glm::dot(gap, gap);
+}
+
+// Segments given as two points each (equal for a single point).
+float SquaredDistanceBetweenSegments(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+  const float abc = Cross(b - a, c - a);
+  const float abd = Cross(b - a, d - a);
+  const float cda = Cross(d - c, a - c);
+  const float cdb = Cross(d - c, b - c);
+  if (((abc > 0.0f && abd < 0.0f) || (abc < 0.0f && abd > 0.0f)) &&
+      ((cda > 0.0f && cdb < 0.0f) || (cda < 0.0f && cdb > 0.0f))) {
+    return 0.0f;
+  }
+  return std::min({SquaredDistanceToSegment(a, c, d), SquaredDistanceToSegment(b, c, d),
+                   SquaredDistanceToSegment(c, a, b), SquaredDistanceToSegment(d, a, b)});
 }
 
 // GJK reports touching shapes at a distance of a few rounding errors, as Box2D's own overlap test does.
@@ -80,6 +105,12 @@ bool WorldShape::Overlaps(const WorldShape& other) const {
   // Cheap rejection first; GJK is only for shapes whose bounds meet.
   if (lower.x > other.upper.x || other.lower.x > upper.x || lower.y > other.upper.y || other.lower.y > upper.y) {
     return false;
+  }
+  // Circles and capsules, also swept circles, are segments with a radius: measured directly, as GJK costs more.
+  if (count <= 2 && other.count <= 2) {
+    const float reach = radius + other.radius;
+    return SquaredDistanceBetweenSegments(points[0], points[count - 1], other.points[0],
+                                          other.points[other.count - 1]) <= reach * reach;
   }
   b2Vec2 a[MaxPoints];
   b2Vec2 b[MaxPoints];

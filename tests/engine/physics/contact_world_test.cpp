@@ -361,8 +361,10 @@ TEST_F(ContactWorldTest, AThousandMinionsAgainstAThousandShots) {
   RecordProperty("StepMilliseconds", std::to_string(perStep(stepTime)));
   std::printf("2000 moving colliders, %zu touching: %.3f ms to move them, %.3f ms a step\n", world.ContactCount(),
               perStep(moveTime), perStep(stepTime));
-  // Generous, so that a loaded or sanitized build passes; an all-pairs search takes far longer than this.
-  EXPECT_LT(perStep(stepTime), 50.0);
+#ifdef NDEBUG
+  // Generous, so that a loaded machine passes; an all-pairs search takes far longer than this.
+  EXPECT_LT(perStep(stepTime), 25.0);
+#endif
 }
 
 }  // namespace
