@@ -206,6 +206,22 @@ TEST_F(ContactWorldTest, ColliderPairsMeetOnlyWhenEachMaskHoldsTheOthersLayer) {
   }
 }
 
+// Which side searches for a pair depends on layers and on who moved; each pair must still be found exactly once.
+TEST_F(ContactWorldTest, PairsAcrossLayersAreFoundOnceWhoeverMoved) {
+  const ColliderId low = Circle(1, {-3, 0}, 0.5f, 1);
+  const ColliderId high = Circle(2, {3, 0}, 0.5f, 2);
+  const ColliderId still = Circle(3, {0, 5}, 0.5f, 1);
+  EXPECT_THAT(Step(), IsEmpty());
+  MoveTo(low, {-0.2f, 0});
+  MoveTo(high, {0.2f, 0});
+  EXPECT_THAT(Step(), ElementsAre(Enter(1, 2)));
+  MoveTo(high, {0.2f, 4.5f});  // only the upper layer moves, onto a lower-layer collider that stays put
+  EXPECT_THAT(Step(), ElementsAre(Exit(1, 2), Enter(2, 3)));
+  MoveTo(still, {0.2f, 4.6f});  // only the lower layer moves
+  MoveTo(low, {0.2f, 4.0f});
+  EXPECT_THAT(Step(), ElementsAre(Enter(1, 2), Enter(1, 3)));
+}
+
 TEST_F(ContactWorldTest, ChangingLayersEndsAContactTheMasksNoLongerAllow) {
   const ColliderId a = Circle(1, {0, 0}, 0.5f, 1);
   Circle(2, {0.5f, 0}, 0.5f, 2);
