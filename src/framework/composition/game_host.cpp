@@ -103,6 +103,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     _audio->Update(_clock->UnscaledDeltaTime());
   });
   _loop->On(engine::FramePhase::Draw, [this] { Draw(); });
+  if (_options.beforeStart) _options.beforeStart(*this);
   _container->Start();
 }
 

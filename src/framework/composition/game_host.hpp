@@ -31,6 +31,8 @@ class Window;
 
 namespace stelvane {
 
+class GameHost;
+
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
   std::filesystem::path dataDir;  // empty: the player's usual folders
@@ -45,6 +47,9 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
+  /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and
+  /// services here, so the game sees them from its first moment.
+  std::function<void(GameHost&)> beforeStart;
 };
 
 /// The game could not be set up; the message says why, for the player.
