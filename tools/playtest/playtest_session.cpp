@@ -389,7 +389,8 @@ Json PlaytestSession::Expect(const std::string& rest) {
   const Json state = DescribeState(Game(), _view.get(), *_game, *_errors);
   if (!state.contains(pointer)) throw CommandError(fmt::format("the state has nothing at {}", pointerText));
   const Json& actual = state.at(pointer);
-  if (actual != expected) {
+  // Compared as unordered JSON: the order of an object's keys is no part of its value.
+  if (nlohmann::json::parse(actual.dump()) != nlohmann::json::parse(expected.dump())) {
     throw CommandError(fmt::format("{} is {}, not {}", pointerText,
                                    actual.dump(-1, ' ', false, Json::error_handler_t::replace), expected.dump()));
   }
