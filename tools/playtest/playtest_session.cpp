@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -140,6 +141,10 @@ Json PlaytestSession::Run(const ScriptLine& line) {
   Json answer;
   try {
     answer = Dispatch(line);
+    // The game's commands answer for themselves; one that forgets to is a failure, not a pass.
+    if (!answer.is_object() || !answer.contains("ok")) {
+      answer = Json{{"ok", false}, {"error", fmt::format("{} gave no answer", line.command)}};
+    }
   } catch (const std::exception& error) {
     answer = Json{{"ok", false}, {"error", error.what()}};
   } catch (...) {

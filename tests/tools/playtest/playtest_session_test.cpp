@@ -39,6 +39,7 @@ class FakeGame final : public PlaytestGame {
   Json Bot(std::string_view command, const std::vector<std::string>& arguments, const FrameStepper& step) override {
     botCalls.push_back(std::string(command) + " " + arguments.at(0));
     for (int i = 0; i < std::stoi(arguments.at(0)); ++i) step();
+    if (command == "monkey") return Json();  // a bot that forgets to answer
     return Json{{"ok", true}, {"stages", Json::array()}};
   }
   Json Service(std::string_view name, const std::vector<std::string>& settings) override {
@@ -191,7 +192,9 @@ TEST_F(PlaytestSessionTest, TheGameGetsItsBotsAndServices) {
   EXPECT_EQ(answer, Json::parse(R"({"ok": true, "stages": []})"));
   EXPECT_EQ(State()["frame"], 3);
   RunOk("service store fail cancelled");
-  EXPECT_EQ(_game->botCalls, (std::vector<std::string>{"campaign 3"}));
+  EXPECT_EQ(Run("monkey 1"), Json::parse(R"({"ok": false, "error": "monkey gave no answer"})"));
+  EXPECT_FALSE(_session->Succeeded());
+  EXPECT_EQ(_game->botCalls, (std::vector<std::string>{"campaign 3", "monkey 1"}));
   EXPECT_EQ(_game->serviceCalls, (std::vector<std::string>{"ads none", "store fail"}));
 }
 
