@@ -1,6 +1,6 @@
 #include "engine/core/log.hpp"
 #include "playtest/playtest_options.hpp"
-#include "playtest/playtest_session.hpp"
+#include "playtest/playtest_run.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -14,21 +14,21 @@ int main(int argc, char** argv) {
   engine::Log log;
   log.SetMinimumLevel(engine::LogLevel::Info);
   try {
-    playtest::PlaytestSession session(*options, log, playtest::MakePlaytestGame());
+    playtest::PlaytestRun run(*options, log, playtest::MakePlaytestGame());
     if (options->script.empty()) {
-      session.RunAll(std::cin, std::cout, false);
+      run.RunAll(std::cin, std::cout, false);
     } else {
       std::ifstream script(options->script);
       if (!script) {
         std::fprintf(stderr, "playtest: cannot read %s\n", options->script.c_str());
         return 1;
       }
-      session.RunAll(script, std::cout, true);
+      run.RunAll(script, std::cout, true);
     }
-    session.Close();  // the game shuts down and saves here
-    const std::size_t errorLines = session.Errors().size();
+    run.Close();  // the game shuts down and saves here
+    const std::size_t errorLines = run.Errors().size();
     if (errorLines > 0) std::fprintf(stderr, "playtest: the log wrote %zu error line(s)\n", errorLines);
-    return session.Succeeded() ? 0 : 1;
+    return run.Succeeded() ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "playtest: %s\n", error.what());
     return 1;

@@ -1,4 +1,4 @@
-#include "playtest/playtest_session.hpp"
+#include "playtest/playtest_run.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,16 +56,16 @@ class FakeGame final : public PlaytestGame {
 
 class Marker final : public engine::Component {};
 
-class PlaytestSessionTest : public testing::Test {
+class PlaytestRunTest : public testing::Test {
  protected:
-  explicit PlaytestSessionTest(std::unique_ptr<PlaytestGame> game = nullptr) {
+  explicit PlaytestRunTest(std::unique_ptr<PlaytestGame> game = nullptr) {
     if (!game) {
       auto fake = std::make_unique<FakeGame>();
       _game = fake.get();
       game = std::move(fake);
     }
     _log.SetEnabled(false);
-    _session = std::make_unique<PlaytestSession>(Options(), _log, std::move(game));
+    _run = std::make_unique<PlaytestRun>(Options(), _log, std::move(game));
   }
 
   PlaytestOptions Options() const {
@@ -79,7 +79,7 @@ class PlaytestSessionTest : public testing::Test {
   Json Run(std::string_view text) {
     const auto line = ParseScriptLine(text);
     if (!line) throw std::logic_error("not a command");
-    return _session->Run(*line);
+    return _run->Run(*line);
   }
   void RunOk(std::string_view text) {
     const Json answer = Run(text);
@@ -90,10 +90,10 @@ class PlaytestSessionTest : public testing::Test {
   TemporaryFolder _data;
   engine::Log _log;
   FakeGame* _game = nullptr;
-  std::unique_ptr<PlaytestSession> _session;
+  std::unique_ptr<PlaytestRun> _run;
 };
 
-TEST_F(PlaytestSessionTest, SavedValuesSetBeforeLaunchAreThereWhenTheGameStarts) {
+TEST_F(PlaytestRunTest, SavedValuesSetBeforeLaunchAreThereWhenTheGameStarts) {
   RunOk("set stamina_value 25");
   RunOk("set ratio 0.1");
   RunOk("set currency_1 \"300\"");
@@ -101,7 +101,7 @@ TEST_F(PlaytestSessionTest, SavedValuesSetBeforeLaunchAreThereWhenTheGameStarts)
   RunOk("set gone null");
   RunOk("service network off");
   RunOk("service downloads stall");
-  EXPECT_EQ(_session->Host(), nullptr) << "set and service only prepare the run";
+  EXPECT_EQ(_run->Host(), nullptr) << "set and service only prepare the run";
 
   const Json state = State();
   EXPECT_EQ(_game->savedAtLaunch, (std::vector<std::string>{"currency_1", "ratio", "stamina_value"}));
@@ -113,7 +113,7 @@ TEST_F(PlaytestSessionTest, SavedValuesSetBeforeLaunchAreThereWhenTheGameStarts)
   EXPECT_EQ(State()["save"], Json::parse(R"({"currency_1": "300", "level": 7, "ratio": 0.1})"));
 }
 
-TEST_F(PlaytestSessionTest, RefusesWhatIsNotACommandOrCannotBeSaved) {
+TEST_F(PlaytestRunTest, RefusesWhatIsNotACommandOrCannotBeSaved) {
   for (const char* line : {"set flag true",
                            "set list [1]",
                            "set big 3000000000",
@@ -142,13 +142,13 @@ TEST_F(PlaytestSessionTest, RefusesWhatIsNotACommandOrCannotBeSaved) {
     EXPECT_FALSE(answer["error"].get<std::string>().empty());
   }
   EXPECT_EQ(State()["save"], Json::object());
-  EXPECT_FALSE(_session->Succeeded());
+  EXPECT_FALSE(_run->Succeeded());
 }
 
-TEST_F(PlaytestSessionTest, FramesRunAtSixtyASecondWithTheWallClockAndNoneInTheBackground) {
+TEST_F(PlaytestRunTest, FramesRunAtSixtyASecondWithTheWallClockAndNoneInTheBackground) {
   RunOk("wait 1");
   EXPECT_EQ(State()["frame"], 60);
-  stelvane::GameHost& host = *_session->Host();
+  stelvane::GameHost& host = *_run->Host();
   EXPECT_EQ(host.GetWallClock().NowMilliseconds(), 1'000'000 + 60 * 17);  // whole milliseconds a frame
 
   RunOk("background");
@@ -158,10 +158,10 @@ TEST_F(PlaytestSessionTest, FramesRunAtSixtyASecondWithTheWallClockAndNoneInTheB
   EXPECT_EQ(host.GetWallClock().NowMilliseconds(), 1'000'000 + 60 * 17 - 3'600'000);
   RunOk("foreground");
   EXPECT_EQ(State()["frame"], 61);
-  EXPECT_TRUE(_session->Succeeded());
+  EXPECT_TRUE(_run->Succeeded());
 }
 
-TEST_F(PlaytestSessionTest, ExpectChecksTheStateAtAPointer) {
+TEST_F(PlaytestRunTest, ExpectChecksTheStateAtAPointer) {
   RunOk("set name \"Ana\"");
   RunOk("set age 30");
   RunOk("wait 0.5");
@@ -176,7 +176,7 @@ TEST_F(PlaytestSessionTest, ExpectChecksTheStateAtAPointer) {
   EXPECT_THAT(Run("expect /save/name Ana")["error"].get<std::string>(), HasSubstr("must be JSON"));
 }
 
-TEST_F(PlaytestSessionTest, UntilRunsFramesUntilTheGameSaysSoOrTheTimeIsUp) {
+TEST_F(PlaytestRunTest, UntilRunsFramesUntilTheGameSaysSoOrTheTimeIsUp) {
   RunOk("until procedure 45");
   EXPECT_EQ(State()["frame"], 45);
   RunOk("until procedure 10");  // already so: no frame
@@ -186,24 +186,24 @@ TEST_F(PlaytestSessionTest, UntilRunsFramesUntilTheGameSaysSoOrTheTimeIsUp) {
   EXPECT_EQ(Run("until closed Dialog")["error"], "no such screen");
 }
 
-TEST_F(PlaytestSessionTest, TheGameGetsItsBotsAndServices) {
+TEST_F(PlaytestRunTest, TheGameGetsItsBotsAndServices) {
   RunOk("service ads none");  // before launch too
   const Json answer = Run("campaign 3 frugal");
   EXPECT_EQ(answer, Json::parse(R"({"ok": true, "stages": []})"));
   EXPECT_EQ(State()["frame"], 3);
   RunOk("service store fail cancelled");
   EXPECT_EQ(Run("monkey 1"), Json::parse(R"({"ok": false, "error": "monkey gave no answer"})"));
-  EXPECT_FALSE(_session->Succeeded());
+  EXPECT_FALSE(_run->Succeeded());
   EXPECT_EQ(_game->botCalls, (std::vector<std::string>{"campaign 3", "monkey 1"}));
   EXPECT_EQ(_game->serviceCalls, (std::vector<std::string>{"ads none", "store fail"}));
 }
 
-TEST_F(PlaytestSessionTest, TapTouchesTheCentreOfItsTargetAsAFingerWould) {
+TEST_F(PlaytestRunTest, TapTouchesTheCentreOfItsTargetAsAFingerWould) {
   auto view = std::make_unique<FakeInterfaceView>();
   FakeInterfaceView& screen = *view;
-  _session->SetInterfaceView(std::move(view));
+  _run->SetInterfaceView(std::move(view));
   RunOk("state");
-  stelvane::GameHost& host = *_session->Host();
+  stelvane::GameHost& host = *_run->Host();
   engine::GameObject* root = host.GetScene().CreateObject("UIRoot");
   engine::GameObject* button = host.GetScene().CreateObject("startButton", root);
   engine::GameObject* cover = host.GetScene().CreateObject("cover", root);
@@ -227,47 +227,47 @@ TEST_F(PlaytestSessionTest, TapTouchesTheCentreOfItsTargetAsAFingerWould) {
   EXPECT_TRUE(seen.empty()) << "a refused tap touches nothing";
 }
 
-TEST_F(PlaytestSessionTest, StateListsActiveObjectsAndTheLogsErrorLines) {
+TEST_F(PlaytestRunTest, StateListsActiveObjectsAndTheLogsErrorLines) {
   auto view = std::make_unique<FakeInterfaceView>();
   FakeInterfaceView& screen = *view;
-  _session->SetInterfaceView(std::move(view));
+  _run->SetInterfaceView(std::move(view));
   RunOk("state");
-  engine::Scene& scene = _session->Host()->GetScene();
+  engine::Scene& scene = _run->Host()->GetScene();
   engine::GameObject* root = scene.CreateObject("UIRoot");
   engine::GameObject* label = scene.CreateObject("levelText", root);
   label->AddComponent<Marker>();
   scene.CreateObject("hidden", root)->SetActive(false);
   screen.Add(label, {300, 160, 480, 90}, false);
   screen.SetText(label, {"Stage 2", true});
-  _session->Host()->GetLog().Error("something broke");
+  _run->Host()->GetLog().Error("something broke");
 
   const Json state = State();
   EXPECT_EQ(state["objects"], Json::parse(R"([{"path": "UIRoot", "components": []},
       {"path": "UIRoot/levelText", "components": ["Marker"], "rect": [300, 160, 480, 90], "tappable": false,
        "text": "Stage 2", "overflow": true}])"));
   EXPECT_EQ(state["errors"], Json::parse(R"(["something broke"])"));
-  EXPECT_FALSE(_session->Succeeded()) << "an error line fails the run though every command passed";
+  EXPECT_FALSE(_run->Succeeded()) << "an error line fails the run though every command passed";
 }
 
-TEST_F(PlaytestSessionTest, SavesOutliveTheRunAndASecondRunOnThemIsRefused) {
+TEST_F(PlaytestRunTest, SavesOutliveTheRunAndASecondRunOnThemIsRefused) {
   RunOk("set best 12");
   RunOk("wait 0.1");
   {
     engine::Log quiet;
     quiet.SetEnabled(false);
-    PlaytestSession second(Options(), quiet, std::make_unique<FakeGame>());
+    PlaytestRun second(Options(), quiet, std::make_unique<FakeGame>());
     const Json answer = second.Run(*ParseScriptLine("state"));
     EXPECT_THAT(answer["error"].get<std::string>(), HasSubstr("another copy"));
     EXPECT_FALSE(second.Succeeded());
   }
-  _session->Close();
-  PlaytestSession again(Options(), _log, std::make_unique<FakeGame>());
+  _run->Close();
+  PlaytestRun again(Options(), _log, std::make_unique<FakeGame>());
   EXPECT_EQ(again.Run(*ParseScriptLine("state"))["save"], Json::parse(R"({"best": 12})"));
 }
 
-class UnavailableGameTest : public PlaytestSessionTest {
+class UnavailableGameTest : public PlaytestRunTest {
  protected:
-  UnavailableGameTest() : PlaytestSessionTest(std::make_unique<UnavailableGame>()) {}
+  UnavailableGameTest() : PlaytestRunTest(std::make_unique<UnavailableGame>()) {}
 };
 
 TEST_F(UnavailableGameTest, CommandsOfTheGameSayWhatIsMissing) {

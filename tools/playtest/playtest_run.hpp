@@ -29,12 +29,12 @@ class TemporaryFolder;
 /// that needs it; saved values and services set before that are in place when the game starts. Frames run
 /// at a fixed 1/60 s and draw only for a picture. Every error line the log writes from the start counts
 /// against the run, since that is how the engine reports an exception that escaped a hook.
-class PlaytestSession {
+class PlaytestRun {
  public:
-  PlaytestSession(PlaytestOptions options, engine::Log& log, std::unique_ptr<PlaytestGame> game);
-  ~PlaytestSession();
-  PlaytestSession(const PlaytestSession&) = delete;
-  PlaytestSession& operator=(const PlaytestSession&) = delete;
+  PlaytestRun(PlaytestOptions options, engine::Log& log, std::unique_ptr<PlaytestGame> game);
+  ~PlaytestRun();
+  PlaytestRun(const PlaytestRun&) = delete;
+  PlaytestRun& operator=(const PlaytestRun&) = delete;
 
   /// Runs one command and answers it; never throws.
   Json Run(const ScriptLine& line);

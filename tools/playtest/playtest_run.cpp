@@ -1,4 +1,4 @@
-#include "playtest/playtest_session.hpp"
+#include "playtest/playtest_run.hpp"
 
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/core/clock.hpp"
@@ -98,30 +98,30 @@ std::int64_t NowMilliseconds() {
 }
 }  // namespace
 
-PlaytestSession::PlaytestSession(PlaytestOptions options, engine::Log& log, std::unique_ptr<PlaytestGame> game)
+PlaytestRun::PlaytestRun(PlaytestOptions options, engine::Log& log, std::unique_ptr<PlaytestGame> game)
     : _options(std::move(options)),
       _log(log),
       _game(std::move(game)),
       _errors(std::make_shared<std::vector<std::string>>()) {
-  // The log outlives this session, so the listener holds the list and not the session.
+  // The log outlives this run, so the listener holds the list and not the run.
   _log.AddListener([errors = _errors](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) errors->emplace_back(line);
   });
 }
 
-PlaytestSession::~PlaytestSession() { Close(); }
+PlaytestRun::~PlaytestRun() { Close(); }
 
-void PlaytestSession::Close() {
+void PlaytestRun::Close() {
   if (!_viewGiven) _view.reset();
   _host.reset();
 }
 
-void PlaytestSession::SetInterfaceView(std::unique_ptr<InterfaceView> view) {
+void PlaytestRun::SetInterfaceView(std::unique_ptr<InterfaceView> view) {
   _view = std::move(view);
   _viewGiven = true;
 }
 
-bool PlaytestSession::RunAll(std::istream& in, std::ostream& out, bool stopAtFailure) {
+bool PlaytestRun::RunAll(std::istream& in, std::ostream& out, bool stopAtFailure) {
   bool allOk = true;
   std::string text;
   while (std::getline(in, text)) {
@@ -137,7 +137,7 @@ bool PlaytestSession::RunAll(std::istream& in, std::ostream& out, bool stopAtFai
   return allOk;
 }
 
-Json PlaytestSession::Run(const ScriptLine& line) {
+Json PlaytestRun::Run(const ScriptLine& line) {
   Json answer;
   try {
     answer = Dispatch(line);
@@ -154,7 +154,7 @@ Json PlaytestSession::Run(const ScriptLine& line) {
   return answer;
 }
 
-Json PlaytestSession::Dispatch(const ScriptLine& line) {
+Json PlaytestRun::Dispatch(const ScriptLine& line) {
   const std::string& command = line.command;
   const auto words = SplitWords(line.rest);
   const Json ok{{"ok", true}};
@@ -246,7 +246,7 @@ Json PlaytestSession::Dispatch(const ScriptLine& line) {
   return Shot(line.rest);
 }
 
-void PlaytestSession::Launch() {
+void PlaytestRun::Launch() {
   if (_host || _launchError) return;
   stelvane::HostOptions options;
   if (_options.dataDir.empty()) {
@@ -274,7 +274,7 @@ void PlaytestSession::Launch() {
   if (!_viewGiven) _view = MakeInterfaceView(*_host);
 }
 
-void PlaytestSession::Prepare(stelvane::GameHost& host) {
+void PlaytestRun::Prepare(stelvane::GameHost& host) {
   for (const auto& [key, value] : _presets) ApplyPreference(host.GetPreferences(), key, value);
   _presets.clear();
   if (_network) host.GetAssets().SetNetwork(*_network);
@@ -282,26 +282,26 @@ void PlaytestSession::Prepare(stelvane::GameHost& host) {
   _game->Launching(host);
 }
 
-stelvane::GameHost& PlaytestSession::Game() {
+stelvane::GameHost& PlaytestRun::Game() {
   Launch();
   if (!_host) throw CommandError(*_launchError);
   return *_host;
 }
 
-bool PlaytestSession::Step() {
+bool PlaytestRun::Step() {
   if (_host->QuitRequested()) return false;
   _host->Frame(false);
   return !_host->QuitRequested();
 }
 
-void PlaytestSession::RunFrames(double seconds) {
+void PlaytestRun::RunFrames(double seconds) {
   const auto frames = std::llround(seconds * kFramesPerSecond);
   for (long long i = 0; i < frames; ++i) {
     if (!Step()) throw CommandError("the game has quit");
   }
 }
 
-Json PlaytestSession::Set(const std::string& rest) {
+Json PlaytestRun::Set(const std::string& rest) {
   auto [key, text] = SplitFirstWord(rest);
   if (key.empty() || text.empty()) throw CommandError("usage: set KEY VALUE");
   const Json value = ParseJson(text, "VALUE");
@@ -315,7 +315,7 @@ Json PlaytestSession::Set(const std::string& rest) {
   return Json{{"ok", true}};
 }
 
-Json PlaytestSession::Until(const std::vector<std::string>& words) {
+Json PlaytestRun::Until(const std::vector<std::string>& words) {
   if (words.size() < 2 || words.size() > 3) throw CommandError("usage: until procedure|open|closed NAME [SECONDS]");
   const std::string& kind = words[0];
   if (kind != "procedure" && kind != "open" && kind != "closed") {
@@ -334,7 +334,7 @@ Json PlaytestSession::Until(const std::vector<std::string>& words) {
   return Json{{"ok", true}};
 }
 
-Json PlaytestSession::Tap(const std::string& path) {
+Json PlaytestRun::Tap(const std::string& path) {
   stelvane::GameHost& host = Game();
   if (!_view) throw CommandError("tap is not available yet: the interface toolkit has no hit test to aim with");
   const TapTarget target = FindTapTarget(host.GetScene(), *_view, path);
@@ -346,7 +346,7 @@ Json PlaytestSession::Tap(const std::string& path) {
   return Json{{"ok", true}, {"path", target.path}, {"point", {target.point.x, target.point.y}}};
 }
 
-Json PlaytestSession::Service(const std::vector<std::string>& words) {
+Json PlaytestRun::Service(const std::vector<std::string>& words) {
   if (words.empty()) throw CommandError("usage: service NAME SETTING...");
   const std::string& name = words[0];
   const std::vector<std::string> settings(words.begin() + 1, words.end());
@@ -381,7 +381,7 @@ Json PlaytestSession::Service(const std::vector<std::string>& words) {
   return _game->Service(name, settings);
 }
 
-Json PlaytestSession::Expect(const std::string& rest) {
+Json PlaytestRun::Expect(const std::string& rest) {
   auto [pointerText, valueText] = SplitFirstWord(rest);
   if (pointerText.empty() || valueText.empty()) throw CommandError("usage: expect POINTER VALUE");
   Json::json_pointer pointer;
@@ -402,7 +402,7 @@ Json PlaytestSession::Expect(const std::string& rest) {
   return Json{{"ok", true}};
 }
 
-Json PlaytestSession::Shot(const std::string& file) {
+Json PlaytestRun::Shot(const std::string& file) {
   if (file.empty()) throw CommandError("usage: shot FILE");
   Game().Screenshot(file);
   return Json{{"ok", true}, {"file", file}};
