@@ -1,5 +1,7 @@
 #include "framework/composition/game_host.hpp"
 
+#include "framework/composition/settings.hpp"
+
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/clock.hpp"
@@ -46,6 +48,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   engine::AssetCatalogueOptions assetOptions;
   assetOptions.contentDir = _options.contentDir;
   assetOptions.cacheDir = paths.Cache();
+  assetOptions.remoteBaseUrl = Settings::Load(paths.SettingsFile(), _log).contentUrl;
   assetOptions.overrideDir = _options.overrideDir;
   assetOptions.fixedDelayFrames = _options.fixedDelayFrames;
   _assets = std::make_unique<engine::AssetCatalogue>(assetOptions, _log);
