@@ -85,6 +85,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container = std::make_unique<engine::Container>(_log);
   _scene->SetContainer(_container.get());
   _container->BindInstance(_scene.get());
+  _container->BindInstance(&_scene->Slots());
   _container->BindInstance(_clock.get());
   _container->BindInstance(_wallClock.get());
   _container->BindInstance(_random.get());
