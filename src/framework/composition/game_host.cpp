@@ -1,5 +1,6 @@
 #include "framework/composition/game_host.hpp"
 
+#include "framework/composition/game_installer.hpp"
 #include "framework/composition/settings.hpp"
 
 #include "engine/assets/asset_catalogue.hpp"
@@ -14,6 +15,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/frame_loop.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
@@ -107,6 +109,10 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     _audio->Update(_clock->UnscaledDeltaTime());
   });
   _loop->On(engine::FramePhase::Draw, [this] { Draw(); });
+
+  engine::GameObject* root = _scene->CreateObject("GameRoot");
+  _installer = root->AddComponent<GameInstaller>();
+  _installer->InstallBindings(*_container);
   _container->Start();
 }
 
@@ -136,9 +142,13 @@ void GameHost::HandleApplicationEvents() {
     if (event == engine::AppEvent::Pause) {
       _loop->SetPaused(true);
       _audio->SetPaused(true);
+      _installer->OnApplicationPause(true);
     } else if (event == engine::AppEvent::Resume) {
       _loop->SetPaused(false);
       _audio->SetPaused(false);
+      _installer->OnApplicationPause(false);
+    } else if (event == engine::AppEvent::Quit) {
+      _installer->OnApplicationQuit();
     }
   }
 }

@@ -31,6 +31,8 @@ class Window;
 
 namespace stelvane {
 
+class GameInstaller;
+
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
   std::filesystem::path dataDir;  // empty: the player's usual folders
@@ -115,6 +117,7 @@ class GameHost {
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
+  GameInstaller* _installer = nullptr;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
 };
