@@ -303,19 +303,36 @@ std::optional<glm::mat3> SkeletonAnimation::BoneMatrix(std::string_view bone) co
   return GetTransform().LocalToWorld() * _bones[static_cast<std::size_t>(index)];
 }
 
+template <typename F>
+void SkeletonAnimation::Guard(F&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    GetScene().GetLog().Error("{}: a skeleton listener failed: {}", GetGameObject().Path(), error.what());
+  } catch (...) {
+    GetScene().GetLog().Error("{}: a skeleton listener failed", GetGameObject().Path());
+  }
+}
+
+std::uint64_t SkeletonAnimation::OnComplete(const Handle& owner, CompleteListener listener) {
+  return _onComplete.Add(owner, [this, listener = std::move(listener)](int track, const std::string& name) {
+    Guard([&] { listener(track, name); });
+  });
+}
+
+std::uint64_t SkeletonAnimation::OnEvent(const Handle& owner, EventListener listener) {
+  return _onEvent.Add(owner, [this, listener = std::move(listener)](int track, const EventKey& key) {
+    Guard([&] { listener(track, key); });
+  });
+}
+
 void SkeletonAnimation::Notify(std::vector<Notice>& notices) {
   const std::shared_ptr<const SkeletonData> keep = _data;  // a listener may swap the skeleton
   for (const Notice& notice : notices) {
-    try {
-      if (notice.event) {
-        _onEvent.Invoke(notice.track, *notice.event);
-      } else {
-        _onComplete.Invoke(notice.track, notice.animation);
-      }
-    } catch (const std::exception& error) {
-      GetScene().GetLog().Error("{}: a skeleton listener failed: {}", GetGameObject().Path(), error.what());
-    } catch (...) {
-      GetScene().GetLog().Error("{}: a skeleton listener failed", GetGameObject().Path());
+    if (notice.event) {
+      _onEvent.Invoke(notice.track, *notice.event);
+    } else {
+      _onComplete.Invoke(notice.track, notice.animation);
     }
   }
 }

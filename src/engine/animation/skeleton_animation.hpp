@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,10 +65,15 @@ class SkeletonAnimation : public Component {
   /// Moves the animations on by `seconds` (before the time scale) and poses the skeleton.
   void Advance(float seconds);
 
-  /// (track, animation name) at the end of each pass.
-  Event<int, const std::string&>& OnComplete() { return _onComplete; }
-  /// (track, the event's key) as a pass goes over it.
-  Event<int, const EventKey&>& OnEvent() { return _onEvent; }
+  using CompleteListener = std::function<void(int track, const std::string& animation)>;
+  using EventListener = std::function<void(int track, const EventKey& key)>;
+  /// Called at the end of each pass while `owner` lives. A listener that throws is logged and the others
+  /// still run.
+  std::uint64_t OnComplete(const Handle& owner, CompleteListener listener);
+  /// Called as a pass goes over an event key, while `owner` lives.
+  std::uint64_t OnEvent(const Handle& owner, EventListener listener);
+  void RemoveCompleteListener(std::uint64_t id) { _onComplete.Remove(id); }
+  void RemoveEventListener(std::uint64_t id) { _onEvent.Remove(id); }
 
   /// The slots in draw order, back to front, posed as of the last step and placed where the object is now.
   const std::vector<PosedSlot>& Slots() const;
@@ -107,6 +113,8 @@ class SkeletonAnimation : public Component {
   void Pass(int track, Entry& entry, double from, double to);
   void Pose();
   void Notify(std::vector<Notice>& notices);
+  template <typename F>
+  void Guard(F&& call);
 
   std::shared_ptr<const SkeletonData> _data;
   std::vector<Track> _tracks;

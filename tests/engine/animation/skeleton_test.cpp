@@ -74,10 +74,10 @@ class SkeletonTest : public ::testing::Test {
     object = scene.CreateObject("boss");
     skeleton = object->AddComponent<SkeletonAnimation>();
     skeleton->SetSkeleton(data);
-    skeleton->OnComplete().Add(object->GetHandle(), [this](int track, const std::string& name) {
+    skeleton->OnComplete(object->GetHandle(), [this](int track, const std::string& name) {
       journal += std::to_string(track) + ":" + name + ":done ";
     });
-    skeleton->OnEvent().Add(object->GetHandle(), [this](int, const EventKey& key) { journal += key.name + " "; });
+    skeleton->OnEvent(object->GetHandle(), [this](int, const EventKey& key) { journal += key.name + " "; });
   }
   /// Advances in steps of 1/64 s.
   void Run(double seconds) {
@@ -266,13 +266,16 @@ TEST_F(SkeletonTest, HigherTracksSetOnlyWhatTheyKey) {
 }
 
 TEST_F(SkeletonTest, ListenersMaySetAnimationsDieWithTheirOwnersAndMayThrow) {
-  skeleton->OnComplete().Add(object->GetHandle(), [this](int track, const std::string& name) {
+  skeleton->OnComplete(object->GetHandle(), [this](int track, const std::string& name) {
     if (name == "Show") skeleton->SetAnimation(track, "Idle", true);
   });
   Lifetime screen(scene.Slots());
   int screenCalls = 0;
-  skeleton->OnEvent().Add(screen.GetHandle(), [&](int, const EventKey&) { ++screenCalls; });
-  skeleton->OnEvent().Add(object->GetHandle(), [](int, const EventKey&) { throw std::runtime_error("bad listener"); });
+  skeleton->OnEvent(screen.GetHandle(), [&](int, const EventKey&) { ++screenCalls; });
+  skeleton->OnEvent(object->GetHandle(), [](int, const EventKey&) { throw std::runtime_error("bad listener"); });
+  int after = 0;
+  const auto removed = skeleton->OnEvent(object->GetHandle(), [&](int, const EventKey&) { ++after; });
+  skeleton->OnEvent(object->GetHandle(), [&](int, const EventKey&) { ++after; });
   skeleton->SetAnimation(0, "Show", false);
   Run(0.5);
   EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle");
@@ -280,6 +283,11 @@ TEST_F(SkeletonTest, ListenersMaySetAnimationsDieWithTheirOwnersAndMayThrow) {
   skeleton->SetAnimation(0, "Wave", false);
   Run(0.5);
   EXPECT_EQ(screenCalls, 0);
+  EXPECT_EQ(after, 4);  // the throwing listener ends only its own call
+  skeleton->RemoveEventListener(removed);
+  skeleton->SetAnimation(0, "Wave", false);
+  Run(0.5);
+  EXPECT_EQ(after, 6);
   ASSERT_FALSE(problems.empty());
   EXPECT_THAT(problems.back(), HasSubstr("bad listener"));
 }
