@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -126,6 +128,14 @@ std::optional<Ease> EaseFromName(std::string_view name) {
 std::string_view EaseName(Ease ease) {
   const auto index = static_cast<std::size_t>(ease);
   return index < kNames.size() ? kNames[index] : "Linear";
+}
+
+void to_json(nlohmann::json& json, Ease ease) { json = std::string(EaseName(ease)); }
+
+void from_json(const nlohmann::json& json, Ease& ease) {
+  const auto found = json.is_string() ? EaseFromName(json.get<std::string>()) : std::nullopt;
+  if (!found) throw std::invalid_argument("an ease is the name of one, such as \"OutQuad\"");
+  ease = *found;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string_view>
 
@@ -48,5 +50,9 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 float Evaluate(Ease ease, float t);
 std::optional<Ease> EaseFromName(std::string_view name);
 std::string_view EaseName(Ease ease);
+
+/// Templates write an ease by its name.
+void to_json(nlohmann::json& json, Ease ease);
+void from_json(const nlohmann::json& json, Ease& ease);
 
 }  // namespace engine

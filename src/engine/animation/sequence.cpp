@@ -13,21 +13,21 @@ Sequence& Sequence::Place(double at, Tween tween, bool join) {
   detail::TweenNode* child = tween.Node();
   if (!child || tween._runner != _runner) return *this;
   if (sequence->started) {
-    _runner->_log.Warning("A tween was added to a sequence that has already started; it is left out");
+    Runner()->_log.Warning("A tween was added to a sequence that has already started; it is left out");
     return *this;
   }
   for (detail::TweenNode* above = sequence; above; above = above->parent) {
     if (above == child) {
-      _runner->_log.Warning("A sequence cannot contain itself");
+      Runner()->_log.Warning("A sequence cannot contain itself");
       return *this;
     }
   }
-  std::unique_ptr<detail::TweenNode> owned = _runner->TakePending(child);
+  std::unique_ptr<detail::TweenNode> owned = Runner()->TakePending(child);
   if (!owned) {
-    _runner->_log.Warning("A tween can join a sequence only in the call that made it, before it has run");
+    Runner()->_log.Warning("A tween can join a sequence only in the call that made it, before it has run");
     return *this;
   }
-  if (owned->Infinite()) _runner->_log.Warning("An endless tween inside a sequence plays one loop");
+  if (owned->Infinite()) Runner()->_log.Warning("An endless tween inside a sequence plays one loop");
   const double start = join ? sequence->lastStart : std::max(0.0, at);
   sequence->lastStart = start;
   sequence->duration = std::max(sequence->duration, start + owned->Span());
@@ -60,7 +60,7 @@ Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback
   detail::TweenNode* sequence = Node();
   if (!sequence) return *this;
   if (sequence->started) {
-    _runner->_log.Warning("A callback was added to a sequence that has already started; it is left out");
+    Runner()->_log.Warning("A callback was added to a sequence that has already started; it is left out");
     return *this;
   }
   const double at = std::max(0.0f, seconds);

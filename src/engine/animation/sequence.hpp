@@ -10,7 +10,8 @@ namespace engine {
 /// killed and can sit inside another sequence. A tween added to it leaves the runner's own list, so it
 /// must be added in the call that made it, before it has run; its delay counts as part of its place and
 /// an endless tween counts one loop. The sequence's own ease bends its whole timeline and is linear unless
-/// set. Adding to a sequence that has started does nothing but log a warning.
+/// set. The parts follow the sequence's clock, scaled or not, whatever they were told. Adding to a sequence
+/// that has started does nothing but log a warning.
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -29,7 +30,7 @@ class Sequence : public Tween {
 
  private:
   friend class TweenRunner;
-  Sequence(TweenRunner* runner, std::uint64_t id) : Tween(runner, id) {}
+  Sequence(std::shared_ptr<TweenRunner* const> runner, std::uint64_t id) : Tween(std::move(runner), id) {}
   Sequence& Place(double at, Tween tween, bool join);
 };
 

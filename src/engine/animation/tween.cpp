@@ -4,7 +4,10 @@
 
 namespace engine {
 
-detail::TweenNode* Tween::Node() const { return _runner ? _runner->Find(_id) : nullptr; }
+detail::TweenNode* Tween::Node() const {
+  TweenRunner* runner = Runner();
+  return runner ? runner->Find(_id) : nullptr;
+}
 
 bool Tween::IsActive() const {
   detail::TweenNode* node = Node();
@@ -14,7 +17,7 @@ bool Tween::IsActive() const {
 bool Tween::IsPlaying() const { return IsActive() && !Node()->paused; }
 
 void Tween::Kill(bool complete) {
-  if (detail::TweenNode* node = Node()) _runner->End(*node, complete);
+  if (detail::TweenNode* node = Node()) Runner()->End(*node, complete);
 }
 
 void Tween::Pause() {

@@ -15,7 +15,7 @@ class TweenRunner;
 
 /// Names one tween that a `TweenRunner` runs. A copy is just a name: once the tween has ended (finished,
 /// killed, or dropped with its owner) every operation on it does nothing and the queries read false, so
-/// a stale handle is harmless. A default handle names nothing. The runner must outlive its handles.
+/// a stale handle is harmless, also once the runner itself is gone. A default handle names nothing.
 ///
 /// Options may be set until the tween ends; they take effect from the next step. The setters return the
 /// handle so a tween can be described in one expression.
@@ -62,10 +62,11 @@ class Tween {
  protected:
   friend class TweenRunner;
   friend class Sequence;
-  Tween(TweenRunner* runner, std::uint64_t id) : _runner(runner), _id(id) {}
+  Tween(std::shared_ptr<TweenRunner* const> runner, std::uint64_t id) : _runner(std::move(runner)), _id(id) {}
   detail::TweenNode* Node() const;
+  TweenRunner* Runner() const { return _runner ? *_runner : nullptr; }
 
-  TweenRunner* _runner = nullptr;
+  std::shared_ptr<TweenRunner* const> _runner;  // reads null once the runner is destroyed
   std::uint64_t _id = 0;
 };
 

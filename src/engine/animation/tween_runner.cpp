@@ -28,9 +28,11 @@ void Walk(detail::TweenNode& node, F&& visit) {
 }
 }  // namespace
 
-TweenRunner::TweenRunner(Log& log, Random& random) : _log(log), _random(random) {}
+TweenRunner::TweenRunner(Log& log, Random& random)
+    : _log(log), _random(random), _self(std::make_shared<TweenRunner*>(this)) {}
 
 TweenRunner::~TweenRunner() {
+  *_self = nullptr;
   _active.clear();
   _pending.clear();
   _byId.clear();
@@ -83,7 +85,7 @@ Tween TweenRunner::Add(const Handle& owner, const Handle* target, detail::TweenP
   node->apply = std::move(apply);
   _byId[node->id] = node.get();
   _pending.push_back(std::move(node));
-  return Tween(this, _lastId);
+  return Tween(_self, _lastId);
 }
 
 Sequence TweenRunner::CreateSequence(const Handle& owner) {
@@ -91,7 +93,7 @@ Sequence TweenRunner::CreateSequence(const Handle& owner) {
   Node* node = Find(tween.Id());
   node->isSequence = true;
   node->ease = Ease::Linear;
-  return Sequence(this, tween.Id());
+  return Sequence(_self, tween.Id());
 }
 
 Tween TweenRunner::DelayedCall(const Handle& owner, float seconds, std::function<void()> callback) {

@@ -134,6 +134,7 @@ class TweenRunner {
 
   Log& _log;
   Random& _random;
+  std::shared_ptr<TweenRunner*> _self;  // what handles read; cleared when the runner goes
   std::vector<std::unique_ptr<Node>> _active;
   std::vector<std::unique_ptr<Node>> _pending;  // made since the last step began
   std::unordered_map<std::uint64_t, Node*> _byId;

@@ -19,6 +19,10 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneAndClampsOutside) {
     EXPECT_EQ(EaseFromName(EaseName(ease)), ease);
   }
   EXPECT_FALSE(EaseFromName("Wobbly"));
+  EXPECT_EQ(nlohmann::json("InOutSine").get<Ease>(), Ease::InOutSine);
+  EXPECT_EQ(nlohmann::json(Ease::OutBack), "OutBack");
+  EXPECT_THROW((void)nlohmann::json("Wobbly").get<Ease>(), std::invalid_argument);
+  EXPECT_THROW((void)nlohmann::json(3).get<Ease>(), std::invalid_argument);
 }
 
 struct Point {

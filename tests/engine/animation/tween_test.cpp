@@ -177,6 +177,17 @@ TEST_F(TweenFixture, StaleAndEmptyHandlesAreHarmless) {
   EXPECT_FLOAT_EQ(t.LocalScale().x, 3);
 }
 
+TEST_F(TweenFixture, AHandleOutlivingItsRunnerIsHarmless) {
+  Tween survivor;
+  {
+    TweenRunner shortLived(log, random);
+    survivor = shortLived.DelayedCall(owner.GetHandle(), 1, [] {});
+    EXPECT_TRUE(survivor.IsActive());
+  }
+  survivor.Kill(true);
+  EXPECT_FALSE(survivor.IsActive());
+}
+
 TEST_F(TweenFixture, KillStopsInPlaceAndCompleteJumpsToTheEnd) {
   Transform& a = Make("a");
   Transform& b = Make("b");
