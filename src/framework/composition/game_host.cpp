@@ -3,6 +3,7 @@
 #include "framework/composition/game_installer.hpp"
 #include "framework/composition/settings.hpp"
 
+#include "engine/animation/tween_runner.hpp"
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/clock.hpp"
@@ -84,6 +85,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   }
   _random = std::make_unique<engine::Random>(_options.seed);
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
+  _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
   _container = std::make_unique<engine::Container>(_log);
   _scene->SetContainer(_container.get());
   _container->BindInstance(_scene.get());
@@ -96,12 +98,14 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_audio.get());
   _container->BindInstance(_input.get());
   _container->BindInstance(_renderer.get());
+  _container->BindInstance(_tweens.get());
   _container->BindInstance(&_log);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] { _assets->Update(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
+  _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
   _loop->On(engine::FramePhase::Routines, [this] { _scene->StepRoutines(); });
   _loop->On(engine::FramePhase::Destruction, [this] { _scene->FlushDestroyed(); });
   _loop->On(engine::FramePhase::Commit, [this] {
@@ -119,6 +123,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
 GameHost::~GameHost() {
   // Routines and callbacks stop first; then the objects go; the saves are written last.
   _scene->Routines().StopAll();
+  _tweens->Clear();
   _container->Shutdown();
   _scene->Shutdown();
   _preferences->Flush();

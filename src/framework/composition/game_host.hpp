@@ -25,6 +25,7 @@ class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TweenRunner;
 class WallClock;
 class Window;
 }  // namespace engine
@@ -94,6 +95,7 @@ class GameHost {
   engine::ManualWallClock* GetManualWallClock() const { return _manualClock; }
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
+  engine::TweenRunner& GetTweens() const { return *_tweens; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -115,6 +117,7 @@ class GameHost {
   engine::ManualWallClock* _manualClock = nullptr;
   std::unique_ptr<engine::Random> _random;
   std::unique_ptr<engine::Scene> _scene;
+  std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   GameInstaller* _installer = nullptr;
