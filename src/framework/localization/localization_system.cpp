@@ -88,14 +88,13 @@ void LocalizationSystem::LoadLanguage(LocalizationLanguage language, Completion 
   }
   _assets->LoadText(*address, Owner(), [this, language, generation](const engine::Loaded<std::string>& loaded) {
     if (generation != _loadGeneration) return;
-    Arrived(language, loaded.asset.get(), loaded.error);
+    Arrived(language, loaded.asset.get());
   });
 }
 
-void LocalizationSystem::Arrived(LocalizationLanguage language, const std::string* text, const std::string& error) {
+void LocalizationSystem::Arrived(LocalizationLanguage language, const std::string* text) {
   if (text == nullptr) {
-    _log->Error("Failed to load language file for {}{}{}", LanguageName(_currentLanguage), error.empty() ? "" : ": ",
-                error);
+    _log->Error("Failed to load language file for {}", LanguageName(_currentLanguage));
     FallBack(language);
     return;
   }

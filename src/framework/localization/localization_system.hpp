@@ -72,7 +72,7 @@ class LocalizationSystem {
   bool IsLoaded() const { return _isLoaded; }
 
  private:
-  void Arrived(LocalizationLanguage language, const std::string* text, const std::string& error);
+  void Arrived(LocalizationLanguage language, const std::string* text);
   void FallBack(LocalizationLanguage failed);
   const engine::Handle& Owner();
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/inject/injected.hpp"
 
@@ -12,6 +13,18 @@ namespace engine {
 class Preferences;
 class Log;
 }  // namespace engine
+
+/// Lists a saved record's members for SaveSystem's objects, in declaration order, e.g.
+/// `STELVANE_SAVED_FIELDS(TaskList, ids, count)` inside the record.
+#define STELVANE_SAVED_FIELDS(Type, ...)                                       \
+  template <typename Json>                                                     \
+  friend void to_json(Json& nlohmann_json_j, const Type& nlohmann_json_t) {    \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))   \
+  }                                                                            \
+  template <typename Json>                                                     \
+  friend void from_json(const Json& nlohmann_json_j, Type& nlohmann_json_t) {  \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__)) \
+  }
 
 namespace stelvane {
 
@@ -43,12 +56,15 @@ class SaveSystem {
   /// The whole-number parse used for stored times: surrounding white space and a sign allowed, else 0.
   static std::int64_t ParseWholeNumber(std::string_view text);
 
-  /// Stores `value` as JSON text. `T` converts with nlohmann's to_json (declare its members with
-  /// NLOHMANN_DEFINE_TYPE_INTRUSIVE, which keeps their order).
+  /// Stores `value` as JSON text. A record that lists its members with STELVANE_SAVED_FIELDS keeps them
+  /// in declaration order; one that uses nlohmann's own macros gets them in name order.
   template <typename T>
   void SaveObject(std::string_view key, const T& value) {
-    nlohmann::ordered_json json = value;
-    SaveString(key, json.dump());
+    if constexpr (std::is_constructible_v<nlohmann::ordered_json, const T&>) {
+      SaveString(key, nlohmann::ordered_json(value).dump());
+    } else {
+      SaveString(key, nlohmann::json(value).dump());
+    }
   }
   /// The value read back; none when the key is absent or holds the empty text, or when the text is not a
   /// JSON value of the wanted type (that is logged as an error).
@@ -57,7 +73,11 @@ class SaveSystem {
     const std::string text = LoadString(key);
     if (text.empty()) return std::nullopt;
     try {
-      return nlohmann::ordered_json::parse(text).get<T>();
+      if constexpr (requires(const nlohmann::ordered_json& json) { json.get<T>(); }) {
+        return nlohmann::ordered_json::parse(text).get<T>();
+      } else {
+        return nlohmann::json::parse(text).get<T>();
+      }
     } catch (const nlohmann::json::exception& error) {
       ReportUnreadable(key, error.what());
       return std::nullopt;
