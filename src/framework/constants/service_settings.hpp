@@ -1,6 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+namespace engine {
+class Log;
+}
 
 namespace stelvane {
 
@@ -25,6 +30,12 @@ struct ServiceSettings {
   std::string singularAppSecret;
   std::string appsFlyerDevKey;
   std::string appsFlyerAppId;
+
+  /// The settings of the `services:` section of the player's settings file, over the defaults. A missing
+  /// file gives the defaults; a damaged one is reported and gives them too. Values are never logged.
+  static ServiceSettings Read(const std::filesystem::path& settingsFile, engine::Log& log);
+  /// The same from the text of a settings file.
+  static ServiceSettings Parse(const std::string& yaml, engine::Log& log);
 
   /// The application's store page.
   std::string StorePageUrl(const std::string& applicationId) const;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/database/sql_cursor.hpp"
+#include "framework/database/detail/sql_cursor.hpp"
 #include "framework/database/sql_error.hpp"
 
 namespace stelvane {

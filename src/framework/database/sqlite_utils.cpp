@@ -8,7 +8,7 @@
 #include <array>
 #include <cctype>
 
-#include "framework/database/sql_cursor.hpp"
+#include "framework/database/detail/sql_cursor.hpp"
 #include "framework/utils/zr_logger.hpp"
 
 namespace stelvane {
