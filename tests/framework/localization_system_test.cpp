@@ -4,8 +4,8 @@
 
 #include "catalogue_fixture.hpp"
 #include "engine/inject/signal_bus.hpp"
+#include "framework/composition/game_signals.hpp"
 #include "framework/localization/device_locale.hpp"
-#include "framework/localization/localization_changed_signal.hpp"
 #include "framework/save/save_system.hpp"
 
 namespace stelvane {
@@ -23,14 +23,13 @@ class LocalizationSystemTest : public CatalogueFixture {
     container.BindInstance(&device);
     container.Bind<SaveSystem>();
     bus.Declare<LocalizationChangedSignal>();
-    bus.Subscribe<LocalizationChangedSignal>(owner.GetHandle(), [this](const LocalizationChangedSignal& signal) {
-      signals.push_back(signal.LocalizationLanguage);
-    });
+    bus.Subscribe<LocalizationChangedSignal>(
+        owner.GetHandle(), [this](const LocalizationChangedSignal& signal) { signals.push_back(signal.Language); });
     localization = container.Instantiate<LocalizationSystem>();
     save = container.Resolve<SaveSystem>();
   }
 
-  engine::SignalBus bus{log};
+  engine::SignalBus bus{log, slots};
   engine::Lifetime owner{slots};
   DeviceLocale device{"en_US.UTF-8"};
   std::vector<L> signals;

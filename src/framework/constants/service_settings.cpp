@@ -1,12 +1,6 @@
 #include "framework/constants/service_settings.hpp"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
-
-#include <fstream>
-#include <sstream>
-
-#include "engine/core/log.hpp"
 
 #include "framework/constants/constant.hpp"
 
@@ -15,67 +9,36 @@ namespace stelvane {
 namespace {
 
 struct Field {
-  const char* name;
+  std::string_view name;
   std::string ServiceSettings::* member;
 };
 
 constexpr Field kFields[] = {
-    {"storeHost", &ServiceSettings::storeHost},
-    {"makerHost", &ServiceSettings::makerHost},
-    {"cipherKeyResource", &ServiceSettings::cipherKeyResource},
-    {"interstitialAdId", &ServiceSettings::interstitialAdId},
-    {"rewardVideoAdId", &ServiceSettings::rewardVideoAdId},
-    {"bannerAdId", &ServiceSettings::bannerAdId},
-    {"adSdkKey", &ServiceSettings::adSdkKey},
-    {"thinkingDataAppId", &ServiceSettings::thinkingDataAppId},
-    {"thinkingDataDefaultServerUrl", &ServiceSettings::thinkingDataDefaultServerUrl},
-    {"singularAppKey", &ServiceSettings::singularAppKey},
-    {"singularAppSecret", &ServiceSettings::singularAppSecret},
-    {"appsFlyerDevKey", &ServiceSettings::appsFlyerDevKey},
-    {"appsFlyerAppId", &ServiceSettings::appsFlyerAppId},
+    {"store_host", &ServiceSettings::storeHost},
+    {"maker_host", &ServiceSettings::makerHost},
+    {"cipher_key_resource", &ServiceSettings::cipherKeyResource},
+    {"interstitial_ad_id", &ServiceSettings::interstitialAdId},
+    {"reward_video_ad_id", &ServiceSettings::rewardVideoAdId},
+    {"banner_ad_id", &ServiceSettings::bannerAdId},
+    {"ad_sdk_key", &ServiceSettings::adSdkKey},
+    {"thinking_data_app_id", &ServiceSettings::thinkingDataAppId},
+    {"thinking_data_default_server_url", &ServiceSettings::thinkingDataDefaultServerUrl},
+    {"singular_app_key", &ServiceSettings::singularAppKey},
+    {"singular_app_secret", &ServiceSettings::singularAppSecret},
+    {"apps_flyer_dev_key", &ServiceSettings::appsFlyerDevKey},
+    {"apps_flyer_app_id", &ServiceSettings::appsFlyerAppId},
 };
 
 }  // namespace
 
-ServiceSettings ServiceSettings::Parse(const std::string& yaml, engine::Log& log) {
-  ServiceSettings settings;
-  try {
-    const YAML::Node root = YAML::Load(yaml);
-    const YAML::Node services = root.IsMap() ? root["services"] : YAML::Node();
-    if (!services) return settings;
-    if (!services.IsMap()) {
-      log.Error("settings: 'services' is not a map of settings");
-      return settings;
+bool ServiceSettings::Assign(std::string_view name, std::string value) {
+  for (const Field& field : kFields) {
+    if (field.name == name) {
+      this->*(field.member) = std::move(value);
+      return true;
     }
-    for (const auto& entry : services) {
-      const std::string name = entry.first.as<std::string>();
-      const Field* field = nullptr;
-      for (const Field& candidate : kFields) {
-        if (name == candidate.name) field = &candidate;
-      }
-      if (field == nullptr) {
-        log.Warning("settings: unknown service setting '{}'", name);
-      } else if (!entry.second.IsScalar()) {
-        log.Error("settings: the service setting '{}' is not a text", name);
-      } else {
-        settings.*(field->member) = entry.second.as<std::string>();
-      }
-    }
-  } catch (const YAML::Exception& error) {
-    // The message names the place, never the value.
-    log.Error("settings: the settings file cannot be read (line {}, column {})", error.mark.line + 1,
-              error.mark.column + 1);
-    return ServiceSettings{};
   }
-  return settings;
-}
-
-ServiceSettings ServiceSettings::Read(const std::filesystem::path& settingsFile, engine::Log& log) {
-  std::ifstream in(settingsFile, std::ios::binary);
-  if (!in) return ServiceSettings{};
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), log);
+  return false;
 }
 
 std::string ServiceSettings::StorePageUrl(const std::string& applicationId) const {

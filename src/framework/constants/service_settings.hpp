@@ -1,18 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-
-namespace engine {
-class Log;
-}
+#include <string_view>
 
 namespace stelvane {
 
 /// What the outside services need that belongs to a build rather than to the code: the hosts of the pages
 /// opened in the browser, the ad units, and the services' keys and ids. The keys are kept enciphered (the
 /// cipher's key comes from the resource named here) and are deciphered only when a service starts; none of
-/// them is ever logged. Every field can be set in the settings file; the defaults are this build's.
+/// them is ever logged. Every field can be set in the `services:` section of the settings file; the defaults are this
+/// build's.
 struct ServiceSettings {
   std::string storeHost;
   std::string makerHost;
@@ -31,11 +28,8 @@ struct ServiceSettings {
   std::string appsFlyerDevKey;
   std::string appsFlyerAppId;
 
-  /// The settings of the `services:` section of the player's settings file, over the defaults. A missing
-  /// file gives the defaults; a damaged one is reported and gives them too. Values are never logged.
-  static ServiceSettings Read(const std::filesystem::path& settingsFile, engine::Log& log);
-  /// The same from the text of a settings file.
-  static ServiceSettings Parse(const std::string& yaml, engine::Log& log);
+  /// Sets the setting of that name in the settings file (`ad_sdk_key`); false for a name it does not know.
+  bool Assign(std::string_view name, std::string value);
 
   /// The application's store page.
   std::string StorePageUrl(const std::string& applicationId) const;

@@ -6,7 +6,7 @@
 namespace stelvane {
 
 /// The languages the game is written in. The numbers are what the language choice is saved as.
-enum class LocalizationLanguage {
+enum class LocalizationLanguage : int {
   English = 0,
   French = 1,
   German = 2,

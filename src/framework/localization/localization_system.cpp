@@ -7,8 +7,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/inject/signal_bus.hpp"
+#include "framework/composition/game_signals.hpp"
 #include "framework/localization/device_locale.hpp"
-#include "framework/localization/localization_changed_signal.hpp"
 #include "framework/save/save_system.hpp"
 
 namespace stelvane {
