@@ -16,7 +16,8 @@ using L = LocalizationLanguage;
 class LocalizationSystemTest : public CatalogueFixture {
  protected:
   LocalizationSystemTest() {
-    AddAsset("Localization/English", "UI/Ok`OK\r\nUI/StageText2`Stage {0}\r\nUI/Pair`{0} of {1}\r\n");
+    AddAsset("Localization/English",
+             "UI/Ok`OK\r\nUI/StageText2`Stage {0}\r\nUI/Pair`{0} of {1}\r\nUI/Gold`{0:N0} gold ({1:P0})\r\n");
     AddAsset("Localization/French", "UI/Ok`D'accord\nUI/StageText2`Niveau {0}\n");
     AddAsset("Localization/Chinese", "UI/Ok`好\n");
     container.BindInstance(&bus);
@@ -75,6 +76,7 @@ TEST_F(LocalizationSystemTest, TextsByKeyWithAndWithoutArguments) {
   Settle();
   EXPECT_EQ(localization->GetText("UI/StageText2", 12), "Stage 12");
   EXPECT_EQ(localization->GetText("UI/Pair", "3", 5.5), "3 of 5.5");
+  EXPECT_EQ(localization->GetText("UI/Gold", 1234567, 0.25), "1,234,567 gold (25 %)");
   EXPECT_EQ(localization->GetText("UI/Missing"), "");
   EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Localization key not found: UI/Missing"));
   // A text whose placeholders its arguments do not fill comes back unformatted.

@@ -147,11 +147,11 @@ std::string LocalizationSystem::GetText(std::string_view key) const {
   return found->second;
 }
 
-std::string LocalizationSystem::Format(std::string_view key, const Arguments& arguments) const {
+std::string LocalizationSystem::Format(std::string_view key, std::span<const engine::FormatArg> arguments) const {
   const std::string text = GetText(key);
   try {
-    return fmt::vformat(text, arguments);
-  } catch (const fmt::format_error& error) {
+    return engine::FormatComposite(text, arguments);
+  } catch (const engine::FormatError& error) {
     _log->Error("Error formatting localized string. Key: {}, Error: {}", key, error.what());
     return text;
   }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <fmt/args.h>
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/format.hpp"
 #include "engine/inject/injected.hpp"
 #include "framework/localization/language_file.hpp"
 #include "framework/localization/localization_language.hpp"
@@ -37,7 +36,6 @@ struct DeviceLocale;
 class LocalizationSystem {
  public:
   using Completion = std::function<void()>;
-  using Arguments = fmt::dynamic_format_arg_store<fmt::format_context>;
 
   static constexpr std::string_view SelectedLanguageKey = "SelectedLanguage";
 
@@ -54,14 +52,14 @@ class LocalizationSystem {
 
   /// The key's text; "" for a key the pack lacks, the key itself while no pack is loaded.
   std::string GetText(std::string_view key) const;
-  /// The key's text with its numbered placeholders filled; unformatted when they do not fit.
+  /// The key's text with its numbered placeholders ("{0}", "{1:N0}") filled in the invariant culture;
+  /// unformatted when they do not fit.
   template <typename... Args>
   std::string GetText(std::string_view key, const Args&... arguments) const {
-    Arguments store;
-    (store.push_back(arguments), ...);
-    return Format(key, store);
+    const engine::FormatArg list[] = {engine::FormatArg(arguments)...};
+    return Format(key, list);
   }
-  std::string Format(std::string_view key, const Arguments& arguments) const;
+  std::string Format(std::string_view key, std::span<const engine::FormatArg> arguments) const;
 
   /// The languages that have a file, in the order of the file table.
   static const std::vector<LocalizationLanguage>& GetSupportedLanguages();

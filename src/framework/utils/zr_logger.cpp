@@ -1,8 +1,8 @@
 #include "framework/utils/zr_logger.hpp"
 
-#include <fmt/args.h>
 #include <fmt/format.h>
 
+#include "engine/core/format.hpp"
 #include "engine/core/log.hpp"
 
 namespace stelvane {
@@ -17,11 +17,10 @@ std::string Line(std::string_view callerTag, std::string_view message) {
 }  // namespace
 
 std::string ZRLogger::FormatOrKeep(std::string_view pattern, const std::vector<std::string>& arguments) {
-  fmt::dynamic_format_arg_store<fmt::format_context> store;
-  for (const std::string& argument : arguments) store.push_back(argument);
+  const std::vector<engine::FormatArg> list(arguments.begin(), arguments.end());
   try {
-    return fmt::vformat(pattern, store);
-  } catch (const fmt::format_error&) {
+    return engine::FormatComposite(pattern, list);
+  } catch (const engine::FormatError&) {
     return std::string(pattern);
   }
 }
