@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/format.hpp"
+
 namespace stelvane {
 
 namespace {
@@ -111,42 +113,6 @@ std::optional<double> ParseLenientNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-/// Writes `value` with at most two decimals, trailing zeros and point dropped. Like the custom display
-/// format it imitates, it first takes the value to 15 significant digits and then rounds the decimal
-/// digits half away from zero, so 1.005 shows as 1.01.
-std::string FormatTwoDecimals(double value) {
-  std::string scientific = fmt::format("{:.14e}", value);  // d.dddddddddddddde±XX
-  const std::size_t e = scientific.find('e');
-  const int exponent = std::stoi(scientific.substr(e + 1));
-  std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);  // 15 digits
-  // The digit string stands for 0.digits × 10^(exponent + 1); pad so that the point falls inside.
-  int pointAt = exponent + 1;
-  if (pointAt <= 0) {
-    digits.insert(0, static_cast<std::size_t>(-pointAt) + 1, '0');
-    pointAt = 1;
-  }
-  if (static_cast<int>(digits.size()) < pointAt + 3)
-    digits.append(static_cast<std::size_t>(pointAt + 3) - digits.size(), '0');
-  const bool roundUp = digits[static_cast<std::size_t>(pointAt) + 2] >= '5';
-  digits.resize(static_cast<std::size_t>(pointAt) + 2);
-  if (roundUp) {
-    int at = static_cast<int>(digits.size()) - 1;
-    while (at >= 0 && digits[static_cast<std::size_t>(at)] == '9') digits[static_cast<std::size_t>(at--)] = '0';
-    if (at < 0) {
-      digits.insert(digits.begin(), '1');
-      ++pointAt;
-    } else {
-      ++digits[static_cast<std::size_t>(at)];
-    }
-  }
-  std::string whole = digits.substr(0, static_cast<std::size_t>(pointAt));
-  std::string fraction = digits.substr(static_cast<std::size_t>(pointAt));
-  const std::size_t firstNonZero = whole.find_first_not_of('0');
-  whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  return fraction.empty() ? whole : whole + "." + fraction;
-}
-
 }  // namespace
 
 const std::array<std::string_view, BigNumberUtils::kSuffixCount>& BigNumberUtils::Suffixes() { return kSuffixes; }
@@ -179,7 +145,7 @@ std::string BigNumberUtils::FormatNumber(double value) {
   int index = static_cast<int>(std::log10(value) / 3);
   if (index > static_cast<int>(kSuffixCount) - 1) index = static_cast<int>(kSuffixCount) - 1;
   const double scaled = value / std::pow(1000.0, index);
-  return text + FormatTwoDecimals(scaled) + std::string(kSuffixes[static_cast<std::size_t>(index)]);
+  return text + engine::FormatValue(scaled, "0.##") + std::string(kSuffixes[static_cast<std::size_t>(index)]);
 }
 
 double BigNumberUtils::ParseNumber(std::string_view text) {
