@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/inject/injected.hpp"
+#include "framework/engine_names.hpp"
 #include "framework/flags/daily_flag_scene.hpp"
 
 namespace stelvane {
@@ -37,8 +37,8 @@ class FlagSystem {
   bool HasStoredTime(std::string_view scene) const;
   bool CountedToday(std::string_view scene) const;
 
-  engine::Injected<SaveSystem> _saveSystem;
-  engine::Injected<TimeUtils> _timeUtils;
+  Injected<SaveSystem> _saveSystem;
+  Injected<TimeUtils> _timeUtils;
 };
 
 }  // namespace stelvane

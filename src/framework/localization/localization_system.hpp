@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/format.hpp"
-#include "engine/inject/injected.hpp"
+#include "framework/engine_names.hpp"
 #include "framework/localization/language_file.hpp"
 #include "framework/localization/localization_language.hpp"
 
@@ -74,12 +74,12 @@ class LocalizationSystem {
   void FallBack(LocalizationLanguage failed);
   const engine::Handle& Owner();
 
-  engine::Injected<engine::AssetCatalogue> _assets;
-  engine::Injected<SaveSystem> _saveSystem;
-  engine::Injected<engine::SignalBus> _signalBus;
-  engine::Injected<engine::SlotTable> _slots;
-  engine::Injected<engine::Log> _log;
-  engine::Injected<DeviceLocale> _deviceLocale;
+  Injected<engine::AssetCatalogue> _assets;
+  Injected<SaveSystem> _saveSystem;
+  Injected<engine::SignalBus> _signalBus;
+  Injected<engine::SlotTable> _slots;
+  Injected<engine::Log> _log;
+  Injected<DeviceLocale> _deviceLocale{engine::kOptional};
 
   LocalizationLanguage _currentLanguage = LocalizationLanguage::English;
   LanguageFile::Table _localizedStrings;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/inject/injected.hpp"
+#include "framework/engine_names.hpp"
 
 namespace engine {
 class Preferences;
@@ -90,8 +90,8 @@ class SaveSystem {
  private:
   void ReportUnreadable(std::string_view key, std::string_view why) const;
 
-  engine::Injected<engine::Preferences> _preferences;
-  engine::Injected<engine::Log> _log;
+  Injected<engine::Preferences> _preferences;
+  Injected<engine::Log> _log;
 };
 
 }  // namespace stelvane

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/inject/injected.hpp"
+#include "framework/engine_names.hpp"
 
 namespace engine {
 class WallClock;
@@ -82,7 +82,7 @@ class TimeUtils {
   static std::string GetCountDownTime(CountdownFormatType format, std::int64_t seconds);
 
  private:
-  engine::Injected<engine::WallClock> _wallClock;
+  Injected<engine::WallClock> _wallClock;
 };
 
 }  // namespace stelvane
