@@ -99,6 +99,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_input.get());
   _container->BindInstance(_renderer.get());
   _container->BindInstance(_tweens.get());
+  _container->BindInstance(&_dictionaries);
   _container->BindInstance(&_log);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/inject/dictionary_pool.hpp"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -120,6 +122,7 @@ class GameHost {
   std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
+  engine::DictionaryPool _dictionaries;
   GameInstaller* _installer = nullptr;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
