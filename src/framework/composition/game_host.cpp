@@ -34,8 +34,9 @@ double SteadySeconds() {
 }  // namespace
 
 GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(options)), _log(log) {
-  const auto paths =
-      engine::PlayerPaths::Resolve("stelvane", engine::PlayerPaths::ProcessEnvironment(), _options.dataDir);
+  _paths = std::make_unique<engine::PlayerPaths>(
+      engine::PlayerPaths::Resolve("stelvane", engine::PlayerPaths::ProcessEnvironment(), _options.dataDir));
+  const engine::PlayerPaths& paths = *_paths;
   try {
     paths.Ensure(engine::PlayerFolder::Data);
     paths.Ensure(engine::PlayerFolder::Cache);
@@ -100,6 +101,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_renderer.get());
   _container->BindInstance(_tweens.get());
   _container->BindInstance(&_dictionaries);
+  _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);

@@ -23,6 +23,7 @@ class Input;
 class InstanceLock;
 class Log;
 class ManualWallClock;
+class PlayerPaths;
 class Preferences;
 class Random;
 class Renderer;
@@ -85,6 +86,7 @@ class GameHost {
 
   const HostOptions& Options() const { return _options; }
   engine::Log& GetLog() const { return _log; }
+  const engine::PlayerPaths& GetPaths() const { return *_paths; }
   engine::Scene& GetScene() const { return *_scene; }
   engine::Container& GetContainer() const { return *_container; }
   engine::Input& GetInput() const { return *_input; }
@@ -107,6 +109,7 @@ class GameHost {
 
   HostOptions _options;
   engine::Log& _log;
+  std::unique_ptr<engine::PlayerPaths> _paths;
   std::unique_ptr<engine::InstanceLock> _lock;
   std::unique_ptr<engine::Preferences> _preferences;
   std::unique_ptr<engine::AssetCatalogue> _assets;
