@@ -1,5 +1,6 @@
 #include "engine/widgets/event_system.hpp"
 
+#include "engine/input/input.hpp"
 #include "engine/widgets/canvas_walk.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -58,6 +59,32 @@ void EventSystem::EnterAndExit(GameObject* target) {
   }
   for (GameObject* object : chain) _hovered.emplace_back(object);
   _data.pointerEnter = target;
+}
+
+void EventSystem::Feed(const Input& input) {
+  for (const PointerEvent& event : input.PointerEvents()) {
+    switch (event.phase) {
+      case PointerPhase::Down:
+        Press(event.position);
+        break;
+      case PointerPhase::Move:
+        Move(event.position);
+        break;
+      case PointerPhase::Up:
+        Release(event.position);
+        break;
+      case PointerPhase::Enter:
+      case PointerPhase::Exit:
+        break;  // a press and a release bring their own
+    }
+  }
+  for (const KeyEvent& key : input.KeyEvents()) {
+    if (key.down) Key(key.name);
+  }
+  if (!input.Text().empty()) Text(input.Text());
+  for (AppEvent event : input.AppEvents()) {
+    if (event == AppEvent::Pause) Cancel();
+  }
 }
 
 void EventSystem::Press(glm::vec2 position) {

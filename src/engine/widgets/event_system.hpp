@@ -13,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class Input;
 class Scene;
 
 /// Turns the one pointer into interface events. A press enters the object under it and everything above
@@ -34,6 +35,9 @@ class EventSystem {
   /// How far, in logical pixels, the pointer must move from the press to start a drag.
   float DragThreshold() const { return _dragThreshold; }
   void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
+
+  /// Takes a frame's pointer, keys, text and pauses from the input.
+  void Feed(const Input& input);
 
   void Press(glm::vec2 position);
   void Move(glm::vec2 position);

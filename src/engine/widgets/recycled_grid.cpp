@@ -21,9 +21,7 @@ void RecycledGrid::SetSource(const Handle& owner, int count, Binder bind) {
 
 void RecycledGrid::SetCount(int count, bool resetPosition) {
   _count = std::max(count, 0);
-  FitContent();
-  if (resetPosition) ScrollToIndex(0);
-  // Indices that no longer exist go back to the pool; the rest are bound again below.
+  // Indices that no longer exist go back to the pool; the rest are bound again for the new data.
   for (auto it = _shown.begin(); it != _shown.end();) {
     if (it->first >= _count) {
       if (GameObject* cell = it->second.Get()) {
@@ -36,7 +34,12 @@ void RecycledGrid::SetCount(int count, bool resetPosition) {
     }
   }
   RefreshShownCells();
-  Rebuild();
+  FitContent();
+  if (resetPosition) {
+    ScrollToIndex(0);
+  } else {
+    Rebuild();
+  }
 }
 
 void RecycledGrid::RefreshShownCells() {
@@ -144,7 +147,8 @@ void RecycledGrid::Rebuild() {
   const float step = std::max(_cellSize[axis] + _spacing[axis], 1.0f);
   const int length = LineLength();
   const int firstLine = std::max(0, static_cast<int>(std::floor((scrolled - start) / step)));
-  const int lastLine = static_cast<int>(std::floor((scrolled + view.size[axis] - start) / step));
+  // A line that only touches the view's far edge is not in view.
+  const int lastLine = static_cast<int>(std::ceil((scrolled + view.size[axis] - start) / step)) - 1;
   const int first = firstLine * length;
   const int last = std::min(_count - 1, (lastLine + 1) * length - 1);
 

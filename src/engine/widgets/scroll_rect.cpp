@@ -164,7 +164,8 @@ void ScrollRect::Step(float dt) {
     }
     SetContentPosition(position);
   }
-  if (_dragging && _inertia) {
+  // Tracked with or without inertia: a view built on this one may want the speed of the release.
+  if (_dragging) {
     const glm::vec2 now = content->AnchoredPosition();
     const glm::vec2 velocity = (now - _previousPosition) / dt;
     _velocity = glm::mix(_velocity, velocity, std::min(dt * 10, 1.0f));

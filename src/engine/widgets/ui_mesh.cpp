@@ -14,9 +14,15 @@ void UiMesh::AddQuad(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::
 }
 
 void UiMesh::AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], Color color) {
+  const Color colors[4] = {color, color, color, color};
+  AddQuad(texture, corners, uvs, colors);
+}
+
+void UiMesh::AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                     const Color (&colors)[4]) {
   UiMeshPart& part = Part(texture);
   const int first = static_cast<int>(part.vertices.size());
-  for (int i = 0; i < 4; ++i) part.vertices.push_back(UiVertex{corners[i], uvs[i], color});
+  for (int i = 0; i < 4; ++i) part.vertices.push_back(UiVertex{corners[i], uvs[i], colors[i]});
   for (int offset : {0, 1, 2, 0, 2, 3}) part.indices.push_back(first + offset);
 }
 

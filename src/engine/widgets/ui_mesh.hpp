@@ -33,6 +33,9 @@ class UiMesh {
   void AddQuad(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec4 uv, Color color);
   /// A quad with corners lower left, upper left, upper right, lower right and their texture points.
   void AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], Color color);
+  /// The same with a colour for each corner.
+  void AddQuad(const Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+               const Color (&colors)[4]);
   void Clear() { _parts.clear(); }
   const std::vector<UiMeshPart>& Parts() const { return _parts; }
   std::size_t QuadCount() const;
