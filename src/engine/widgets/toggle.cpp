@@ -20,6 +20,8 @@ void Toggle::OnDisable() {
   if (ToggleGroup* group = _group.Get()) group->Unregister(*this);
 }
 
+ToggleGroup* Toggle::Group() const { return _group.Get(); }
+
 void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = _group.Get()) old->Unregister(*this);
   _group = group;

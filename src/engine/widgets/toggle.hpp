@@ -18,7 +18,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   void SetIsOnWithoutNotify(bool on);
   Event<bool>& OnValueChanged() { return _onValueChanged; }
 
-  ToggleGroup* Group() const { return _group.Get(); }
+  ToggleGroup* Group() const;
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& data) override;

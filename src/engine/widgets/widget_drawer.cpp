@@ -17,29 +17,34 @@ namespace engine {
 WidgetDrawer::WidgetDrawer(Renderer& renderer, ScreenSpace screen, TextService* text)
     : _renderer(renderer), _screen(screen), _text(text) {
   if (_text) {
-    _text->SetPageTextures([this](int page) -> const Texture* {
-      return page >= 0 && page < static_cast<int>(_pages.size()) ? &_pages[page] : nullptr;
-    });
+    _text->SetPageTextures([this](int page) { return PageTexture(page); });
   }
+}
+
+const Texture* WidgetDrawer::PageTexture(int page) {
+  GlyphAtlas& atlas = _text->Atlas();
+  if (atlas.Generation() != _pagesGeneration) {
+    _pages.clear();
+    _uploaded = 0;
+    _pagesGeneration = atlas.Generation();
+  }
+  if (page < 0 || page >= atlas.PageCount()) return nullptr;
+  // Labels ask while they lay out, before this frame's pixels are up; the texture is filled before drawing.
+  while (static_cast<int>(_pages.size()) <= page) {
+    const AtlasPage& source = atlas.Page(static_cast<int>(_pages.size()));
+    _pages.push_back(source.format == AtlasFormat::Rgba8 ? _renderer.CreateTexture(Bitmap(source.width, source.height))
+                                                         : _renderer.CreateAlphaTexture({source.width, source.height}));
+  }
+  return &_pages[page];
 }
 
 void WidgetDrawer::UploadGlyphPages() {
   if (!_text) return;
   GlyphAtlas& atlas = _text->Atlas();
-  if (atlas.Generation() != _pagesGeneration) {
-    _pages.clear();
-    _pagesGeneration = atlas.Generation();
-  }
-  for (int index = 0; index < atlas.PageCount(); ++index) {
+  if (atlas.PageCount() > 0) PageTexture(atlas.PageCount() - 1);
+  for (int index = 0; index < static_cast<int>(_pages.size()); ++index) {
     const AtlasPage& page = atlas.Page(index);
-    const bool fresh = index >= static_cast<int>(_pages.size());
-    if (fresh) {
-      if (page.format == AtlasFormat::Rgba8) {
-        _pages.push_back(_renderer.CreateTexture(Bitmap(page.width, page.height)));
-      } else {
-        _pages.push_back(_renderer.CreateAlphaTexture({page.width, page.height}));
-      }
-    }
+    const bool fresh = static_cast<std::size_t>(index) >= _uploaded;
     if (!page.dirty && !fresh) continue;
     // A fresh texture takes the whole page; after that only what changed.
     const glm::ivec4 area = fresh ? glm::ivec4(0, 0, page.width, page.height) : page.dirtyRect;
@@ -57,6 +62,7 @@ void WidgetDrawer::UploadGlyphPages() {
     }
     atlas.ClearDirty(index);
   }
+  _uploaded = _pages.size();
 }
 
 void WidgetDrawer::Draw(Scene& scene, SpriteBatch& batch, int layer) {

@@ -3,7 +3,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/widgets/screen_space.hpp"
 
-#include <vector>
+#include <deque>
 
 namespace engine {
 
@@ -28,12 +28,15 @@ class WidgetDrawer {
   int LastGraphicCount() const { return _lastGraphics; }
 
  private:
+  const Texture* PageTexture(int page);
   void UploadGlyphPages();
 
   Renderer& _renderer;
   ScreenSpace _screen;
   TextService* _text;
-  std::vector<Texture> _pages;
+  /// One texture per atlas page; a deque, so a texture handed to a label stays put as pages are added.
+  std::deque<Texture> _pages;
+  std::size_t _uploaded = 0;  // pages that have had their first full upload
   unsigned long long _pagesGeneration = 0;
   int _lastGraphics = 0;
 };
