@@ -8,7 +8,9 @@
 #include "engine/text/font.hpp"
 #include "engine/text/font_library.hpp"
 #include "engine/text/glyph_atlas.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/rect_mask.hpp"
 #include "engine/widgets/sprite_library.hpp"
 #include "engine/widgets/text_service.hpp"
 #include "engine/widgets/toggle.hpp"
@@ -192,6 +194,32 @@ TEST_F(KitPictureTest, ASheetOfTheKitDrawsItsPartsInPlace) {
   EXPECT_GT(white, 10);
   EXPECT_GT(ink, 10);
   EXPECT_GT(drawer.LastGraphicCount(), 10);
+}
+
+TEST_F(KitPictureTest, MasksClipAndCanvasGroupsFadeWhatIsBelowThem) {
+  GameObject* view = Box("view", nullptr, {200, 200}, {0, 500});
+  view->AddComponent<RectMask>();
+  GameObject* wide = ImageBox("wide", view, {600, 100});
+  wide->GetComponent<Image>()->SetColor({1, 0, 0, 1});
+  GameObject* faded = Box("faded", nullptr, {200, 200}, {0, -500});
+  faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  GameObject* inner = Box("inner", faded, {200, 200});
+  inner->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  ImageBox("white", inner, {200, 200});
+
+  WidgetDrawer drawer(*renderer, events.Screen(), &text);
+  SpriteBatch batch;
+  drawer.Draw(scene, batch);
+  renderer->SetBackground({0, 0, 0, 1});
+  renderer->BeginCapture();
+  renderer->Draw(batch);
+  const Bitmap picture = renderer->EndCapture();
+  auto at = [&](glm::vec2 canvas) {
+    return picture.At(static_cast<int>(540 + canvas.x), static_cast<int>(960 - canvas.y));
+  };
+  EXPECT_EQ(at({90, 500}).r, 255) << "inside the mask";
+  EXPECT_EQ(at({110, 500}).r, 0) << "outside the mask";
+  EXPECT_NEAR(at({0, -500}).g, 64, 3) << "two groups at half alpha leave a quarter";
 }
 
 }  // namespace
