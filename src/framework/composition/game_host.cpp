@@ -1,0 +1,178 @@
+#include "framework/composition/game_host.hpp"
+
+#include "framework/composition/game_installer.hpp"
+#include "framework/composition/settings.hpp"
+
+#include "engine/animation/tween_runner.hpp"
+#include "engine/assets/asset_catalogue.hpp"
+#include "engine/audio/audio_device.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/inject/container.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/bitmap.hpp"
+#include "engine/render/display_error.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/window.hpp"
+#include "engine/scene/frame_loop.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/storage/instance_lock.hpp"
+#include "engine/storage/player_paths.hpp"
+#include "engine/storage/preferences.hpp"
+
+#include <chrono>
+
+namespace stelvane {
+
+namespace {
+double SteadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(options)), _log(log) {
+  const auto paths =
+      engine::PlayerPaths::Resolve("stelvane", engine::PlayerPaths::ProcessEnvironment(), _options.dataDir);
+  try {
+    paths.Ensure(engine::PlayerFolder::Data);
+    paths.Ensure(engine::PlayerFolder::Cache);
+  } catch (const std::exception& error) {
+    throw HostError(std::string("cannot make the player's folders: ") + error.what(), 1);
+  }
+  auto lock = engine::InstanceLock::Acquire(paths.Data(), _log);
+  if (!lock)
+    throw HostError("another copy of the game is running on the same saves (" + paths.Data().string() + ")", 1);
+  _lock = std::make_unique<engine::InstanceLock>(std::move(*lock));
+
+  _preferences = std::make_unique<engine::Preferences>(paths.Data() / "preferences.db", _log);
+  engine::AssetCatalogueOptions assetOptions;
+  assetOptions.contentDir = _options.contentDir;
+  assetOptions.cacheDir = paths.Cache();
+  assetOptions.remoteBaseUrl = Settings::Load(paths.SettingsFile(), _log).contentUrl;
+  assetOptions.overrideDir = _options.overrideDir;
+  assetOptions.fixedDelayFrames = _options.fixedDelayFrames;
+  _assets = std::make_unique<engine::AssetCatalogue>(assetOptions, _log);
+
+  engine::WindowOptions windowOptions;
+  windowOptions.title = "Stelvane";
+  windowOptions.logicalSize = _options.screen;
+  windowOptions.headless = _options.headless;
+  windowOptions.hidden = _options.headless;
+  if (_options.headless) windowOptions.size = _options.screen;  // an off-screen surface is made at its final size
+  try {
+    _window = std::make_unique<engine::Window>(windowOptions, _log);
+    engine::RendererOptions rendererOptions;
+    rendererOptions.vsync = !_options.headless;
+    _renderer = std::make_unique<engine::Renderer>(*_window, _log, rendererOptions);
+  } catch (const engine::DisplayError& error) {
+    throw HostError(std::string("no display to show the game on: ") + error.what(), 2);
+  }
+  _renderer->SetBackground(*engine::Color::FromHex("#12143F"));
+  _input = std::make_unique<engine::Input>();
+  _input->SetMapping([window = _window.get()](glm::vec2 point) { return window->PointToLogical(point); });
+  _audio = std::make_unique<engine::AudioDevice>(_log);
+
+  _clock = std::make_unique<engine::FrameClock>();
+  if (_options.nowMilliseconds) {
+    auto manual = std::make_unique<engine::ManualWallClock>(*_options.nowMilliseconds);
+    _manualClock = manual.get();
+    _wallClock = std::move(manual);
+  } else {
+    _wallClock = std::make_unique<engine::SystemWallClock>();
+  }
+  _random = std::make_unique<engine::Random>(_options.seed);
+  _scene = std::make_unique<engine::Scene>(_log, *_clock);
+  _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
+  _container = std::make_unique<engine::Container>(_log);
+  _scene->SetContainer(_container.get());
+  _container->BindInstance(_scene.get());
+  _container->BindInstance(&_scene->Slots());
+  _container->BindInstance(_clock.get());
+  _container->BindInstance(_wallClock.get());
+  _container->BindInstance(_random.get());
+  _container->BindInstance(_preferences.get());
+  _container->BindInstance(_assets.get());
+  _container->BindInstance(_audio.get());
+  _container->BindInstance(_input.get());
+  _container->BindInstance(_renderer.get());
+  _container->BindInstance(_tweens.get());
+  _container->BindInstance(&_log);
+
+  _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
+  _loop->On(engine::FramePhase::Answers, [this] { _assets->Update(); });
+  _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
+  _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
+  _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
+  _loop->On(engine::FramePhase::Routines, [this] { _scene->StepRoutines(); });
+  _loop->On(engine::FramePhase::Destruction, [this] { _scene->FlushDestroyed(); });
+  _loop->On(engine::FramePhase::Commit, [this] {
+    _preferences->Commit();
+    _audio->Update(_clock->UnscaledDeltaTime());
+  });
+  _loop->On(engine::FramePhase::Draw, [this] { Draw(); });
+
+  engine::GameObject* root = _scene->CreateObject("GameRoot");
+  _installer = root->AddComponent<GameInstaller>();
+  _installer->InstallBindings(*_container);
+  _container->Start();
+}
+
+GameHost::~GameHost() {
+  // Routines and callbacks stop first; then the objects go; the saves are written last.
+  _scene->Routines().StopAll();
+  _tweens->Clear();
+  _container->Shutdown();
+  _scene->Shutdown();
+  _preferences->Flush();
+}
+
+void GameHost::Frame(bool draw) {
+  _input->Poll();
+  HandleApplicationEvents();
+  if (_options.headless) {
+    if (_manualClock && !_loop->Paused()) _manualClock->Advance(static_cast<std::int64_t>(kFixedStep * 1000 + 0.5));
+    _loop->RunFixedFrame(kFixedStep, draw);
+  } else {
+    _loop->RunFrame(SteadySeconds(), draw);
+  }
+}
+
+bool GameHost::QuitRequested() const { return _input->QuitRequested(); }
+
+void GameHost::HandleApplicationEvents() {
+  for (const engine::AppEvent event : _input->AppEvents()) {
+    if (event == engine::AppEvent::Pause) {
+      _loop->SetPaused(true);
+      _audio->SetPaused(true);
+      _installer->OnApplicationPause(true);
+    } else if (event == engine::AppEvent::Resume) {
+      _loop->SetPaused(false);
+      _audio->SetPaused(false);
+      _installer->OnApplicationPause(false);
+    } else if (event == engine::AppEvent::Quit) {
+      _installer->OnApplicationQuit();
+    }
+  }
+}
+
+void GameHost::Draw() {
+  if (_capturing) {
+    _renderer->BeginCapture();
+  } else {
+    _renderer->BeginFrame();
+  }
+  for (std::size_t i = 0; i < _drawers.size(); ++i) _drawers[i]();
+  if (!_capturing) _renderer->Present();
+}
+
+void GameHost::Screenshot(const std::filesystem::path& file) {
+  _capturing = true;
+  Draw();
+  _capturing = false;
+  _renderer->EndCapture().WritePng(file.string());
+}
+
+}  // namespace stelvane
