@@ -62,7 +62,12 @@ void EventSystem::EnterAndExit(GameObject* target) {
 }
 
 void EventSystem::Feed(const Input& input) {
-  for (const PointerEvent& event : input.PointerEvents()) {
+  // The input lifts a finger held through a pause; that lift ends the press but clicks nothing.
+  const auto& app = input.AppEvents();
+  const bool pausing = std::find(app.begin(), app.end(), AppEvent::Pause) != app.end();
+  const auto& pointer = input.PointerEvents();
+  for (std::size_t i = 0; i < pointer.size(); ++i) {
+    const PointerEvent& event = pointer[i];
     switch (event.phase) {
       case PointerPhase::Down:
         Press(event.position);
@@ -70,9 +75,16 @@ void EventSystem::Feed(const Input& input) {
       case PointerPhase::Move:
         Move(event.position);
         break;
-      case PointerPhase::Up:
-        Release(event.position);
+      case PointerPhase::Up: {
+        const bool last = std::none_of(pointer.begin() + static_cast<std::ptrdiff_t>(i) + 1, pointer.end(),
+                                       [](const PointerEvent& e) { return e.phase == PointerPhase::Up; });
+        if (pausing && last) {
+          Cancel();
+        } else {
+          Release(event.position);
+        }
         break;
+      }
       case PointerPhase::Enter:
       case PointerPhase::Exit:
         break;  // a press and a release bring their own
@@ -82,9 +94,7 @@ void EventSystem::Feed(const Input& input) {
     if (key.down) Key(key.name);
   }
   if (!input.Text().empty()) Text(input.Text());
-  for (AppEvent event : input.AppEvents()) {
-    if (event == AppEvent::Pause) Cancel();
-  }
+  if (pausing) Cancel();
 }
 
 void EventSystem::Press(glm::vec2 position) {

@@ -65,15 +65,19 @@ class LayoutGroup : public Component {
 
   /// The size the children need, padding included.
   glm::vec2 PreferredSize() const;
-  /// Lays the children out now. The frame does it for every group before drawing, innermost first.
-  void Rebuild();
+  /// Lays the children out now. The frame does it for every group before drawing, innermost first. A group
+  /// with a rule of its own overrides it.
+  virtual void Rebuild();
   /// Lays out every active group below `root`, innermost first.
   static void RebuildAll(GameObject& root);
 
   void Describe(Fields& fields) override;
 
- private:
+ protected:
+  /// The children it lays out: the active ones with a rect transform, in order.
   std::vector<RectTransform*> Children() const;
+
+ private:
   glm::ivec2 GridShape(std::size_t count, glm::vec2 inner) const;
   glm::vec2 Alignment() const;
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/event_system.hpp"
 
+#include "engine/input/input.hpp"
+
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/rect_mask.hpp"
@@ -171,6 +173,33 @@ TEST_F(EventSystemTest, ContentPulledPastItsEdgeSpringsBack) {
   events.Release(Screen({0, -50}));
   for (int i = 0; i < 120; ++i) Frame();
   EXPECT_NEAR(RectOf(content).AnchoredPosition().y, 0, 0.5f);
+}
+
+TEST_F(EventSystemTest, TheFramesInputDrivesItAndAPauseMidPressClicksNothing) {
+  GameObject* object = ImageBox("button", nullptr, {200, 200});
+  auto* button = object->AddComponent<Button>();
+  int clicks = 0;
+  button->OnClick().Add(object->GetHandle(), [&] { ++clicks; });
+  Input input;
+  auto frame = [&] {
+    input.Poll();
+    events.Feed(input);
+  };
+  input.Press(Screen({0, 0}));
+  frame();
+  input.Release();
+  frame();
+  EXPECT_EQ(clicks, 1);
+
+  input.Press(Screen({0, 0}));
+  frame();
+  input.InjectBackground();
+  frame();
+  EXPECT_FALSE(events.Pressed());
+  input.InjectForeground();
+  input.Release();
+  frame();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
