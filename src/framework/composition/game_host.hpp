@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/inject/dictionary_pool.hpp"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -21,10 +23,12 @@ class Input;
 class InstanceLock;
 class Log;
 class ManualWallClock;
+class PlayerPaths;
 class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TweenRunner;
 class WallClock;
 class Window;
 }  // namespace engine
@@ -32,6 +36,7 @@ class Window;
 namespace stelvane {
 
 class GameHost;
+class GameInstaller;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -85,6 +90,7 @@ class GameHost {
 
   const HostOptions& Options() const { return _options; }
   engine::Log& GetLog() const { return _log; }
+  const engine::PlayerPaths& GetPaths() const { return *_paths; }
   engine::Scene& GetScene() const { return *_scene; }
   engine::Container& GetContainer() const { return *_container; }
   engine::Input& GetInput() const { return *_input; }
@@ -97,6 +103,7 @@ class GameHost {
   engine::ManualWallClock* GetManualWallClock() const { return _manualClock; }
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
+  engine::TweenRunner& GetTweens() const { return *_tweens; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -106,6 +113,7 @@ class GameHost {
 
   HostOptions _options;
   engine::Log& _log;
+  std::unique_ptr<engine::PlayerPaths> _paths;
   std::unique_ptr<engine::InstanceLock> _lock;
   std::unique_ptr<engine::Preferences> _preferences;
   std::unique_ptr<engine::AssetCatalogue> _assets;
@@ -118,8 +126,11 @@ class GameHost {
   engine::ManualWallClock* _manualClock = nullptr;
   std::unique_ptr<engine::Random> _random;
   std::unique_ptr<engine::Scene> _scene;
+  std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
+  engine::DictionaryPool _dictionaries;
+  GameInstaller* _installer = nullptr;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
 };

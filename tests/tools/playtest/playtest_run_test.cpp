@@ -242,7 +242,11 @@ TEST_F(PlaytestRunTest, StateListsActiveObjectsAndTheLogsErrorLines) {
   _run->Host()->GetLog().Error("something broke");
 
   const Json state = State();
-  EXPECT_EQ(state["objects"], Json::parse(R"([{"path": "UIRoot", "components": []},
+  Json ours = Json::array();  // the game has objects of its own
+  for (const Json& object : state["objects"]) {
+    if (object["path"].get<std::string>().starts_with("UIRoot")) ours.push_back(object);
+  }
+  EXPECT_EQ(ours, Json::parse(R"([{"path": "UIRoot", "components": []},
       {"path": "UIRoot/levelText", "components": ["Marker"], "rect": [300, 160, 480, 90], "tappable": false,
        "text": "Stage 2", "overflow": true}])"));
   EXPECT_EQ(state["errors"], Json::parse(R"(["something broke"])"));
