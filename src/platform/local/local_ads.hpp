@@ -50,7 +50,7 @@ class LocalAds final : public AdService {
   bool IsStarted() const override { return _started; }
   void Load(AdFormat format, const std::string& unitId) override;
   bool IsReady(AdFormat format, const std::string& unitId) const override;
-  void Show(AdFormat format, const std::string& unitId, const std::string& placement) override;
+  void Show(AdFormat format, const std::string& unitId, const std::string& placement = {}) override;
 
  private:
   enum class UnitState { Idle, Loading, Ready };

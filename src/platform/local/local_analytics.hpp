@@ -36,7 +36,7 @@ class LocalAnalytics final : public Analytics {
   void SetDynamicSuperProperties(DynamicProperties provider) override;
   void EnableAutoTrack(std::uint32_t events) override;
   void Login(const std::string& accountId) override;
-  void Track(const std::string& event, const nlohmann::json& properties) override;
+  void Track(const std::string& event, const nlohmann::json& properties = nullptr) override;
   void UserSet(const nlohmann::json& properties) override;
   void UserSetOnce(const nlohmann::json& properties) override;
   void UserAdd(const nlohmann::json& properties) override;

@@ -40,7 +40,7 @@ class LocalAttribution final : public Attribution {
   bool SetGlobalProperty(const std::string& key, const std::string& value, bool replace) override;
   void SetCustomUserId(const std::string& id) override;
   void ReportAdRevenue(const AdRevenueReport& report) override;
-  void ReportPurchase(const PurchaseReport& report, bool restored) override;
+  void ReportPurchase(const PurchaseReport& report, bool restored = false) override;
 
  private:
   void WhenStarted(std::function<void()> call);

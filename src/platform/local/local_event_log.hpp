@@ -24,7 +24,7 @@ class LocalEventLog final : public EventLog {
 
   void CheckDependencies(std::function<void(DependencyStatus)> done) override;
   bool IsStarted() const override { return _started; }
-  void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
+  void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {}) override;
 
  private:
   void Write(const std::string& name, const std::vector<EventParameter>& parameters);

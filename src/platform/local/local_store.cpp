@@ -148,6 +148,7 @@ void LocalStore::Fail(const std::string& storeId, PurchaseFailure reason, const 
 }
 
 void LocalStore::Purchase(const std::string& storeId) {
+  if (!_listener) _log.Warning("a purchase of {} was asked for before the store was set up", storeId);
   if (!_initialized || _down)
     return Fail(storeId, PurchaseFailure::PurchasingUnavailable, "The store is not available");
   const ProductDefinition* definition = Definition(storeId);
