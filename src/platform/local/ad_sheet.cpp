@@ -36,7 +36,8 @@ void AdSheet::Draw(SheetPainter& painter) const {
     const float y = (240.f + std::fmod(static_cast<float>(i) * 263.f, 1500.f)) * u;
     painter.Circle({x, y}, (3.f + static_cast<float>(i % 3) * 2.f) * u, SheetLook::kRim.WithAlpha(0.55f));
   }
-  painter.Circle({_screen.x * 0.5f, 560 * u}, 190 * u, SheetLook::kGoldShade.WithAlpha(0.35f));
+  painter.Circle({_screen.x * 0.5f, 560 * u}, 200 * u, SheetLook::kGold.WithAlpha(0.15f));
+  painter.Circle({_screen.x * 0.5f, 560 * u}, 172 * u, SheetLook::kGold.WithAlpha(0.25f));
   painter.Circle({_screen.x * 0.5f, 560 * u}, 150 * u, SheetLook::kGold);
   painter.Circle({_screen.x * 0.5f - 30 * u, 530 * u}, 90 * u, SheetLook::kGoldLit);
   const int seconds = static_cast<int>(std::ceil(_remaining));
