@@ -98,7 +98,8 @@ class StoreService {
   virtual std::vector<StoreProduct> Products() const = 0;
   virtual std::optional<StoreProduct> Product(const std::string& storeId) const = 0;
 
-  /// Starts a purchase; answered later by `OnPurchaseDelivered` or `OnPurchaseFailed`.
+  /// Starts a purchase; answered later by `OnPurchaseDelivered` or `OnPurchaseFailed`. Before `Initialize` there
+  /// is no listener, so nothing answers.
   virtual void Purchase(const std::string& storeId) = 0;
   /// Tells the store that the game has granted a delivered purchase, so it is not delivered again.
   virtual void CompletePurchase(const std::string& transactionId) = 0;
