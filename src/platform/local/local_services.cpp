@@ -81,45 +81,66 @@ void LocalServices::Update(double seconds, std::span<const std::string> droppedF
 }
 
 std::optional<std::string> LocalServices::Apply(std::span<const std::string> words) {
-  if (words.empty()) return "which service?";
-  const std::string& service = words[0];
-  const std::string setting = words.size() > 1 ? words[1] : "";
-  const bool one = words.size() == 2;
-  if (service == "network" && one) {
-    if (setting == "on") return _device->SetNetwork(NetworkSwitch::On), std::nullopt;
-    if (setting == "off") return _device->SetNetwork(NetworkSwitch::Off), std::nullopt;
-    if (setting == "auto") return _device->SetNetwork(NetworkSwitch::Auto), std::nullopt;
-  } else if (service == "ads" && one) {
-    if (setting == "ready") return _ads->SetFill(AdFill::Ready), std::nullopt;
-    if (setting == "none") return _ads->SetFill(AdFill::None), std::nullopt;
-    if (setting == "fail") return _ads->SetFill(AdFill::Fail), std::nullopt;
-  } else if (service == "store") {
-    if (setting == "ok" && one) {
-      _store->SetDown(false);
-      _store->SetFailure(std::nullopt);
-      return std::nullopt;
-    }
-    if (setting == "down" && one) return _store->SetDown(true), std::nullopt;
-    if (setting == "fail" && words.size() == 3) {
-      const auto failure = ParsePurchaseFailure(words[2]);
-      if (!failure) return fmt::format("the store knows no failure {}", words[2]);
-      return _store->SetFailure(failure), std::nullopt;
-    }
-    if (setting == "expire" && words.size() == 3) {
-      if (!_store->Expire(words[2])) return fmt::format("no subscription of {} is running", words[2]);
-      return std::nullopt;
-    }
-  } else if (service == "gallery" && one) {
-    if (setting == "ok") return _gallery->SetWorking(true), std::nullopt;
-    if (setting == "fail") return _gallery->SetWorking(false), std::nullopt;
-  } else if (service == "link" && one) {
-    return _attribution->GiveLink(setting), std::nullopt;
-  } else if (service == "attribution" && one) {
-    return _attribution->GiveAttribution(setting), std::nullopt;
-  }
   std::string said;
   for (const std::string& word : words) said += (said.empty() ? "" : " ") + word;
-  return fmt::format("unknown service setting: {}", said);
+  const std::string unknown = fmt::format("unknown service setting: {}", said);
+  if (words.size() < 2) return unknown;
+  const std::string& service = words[0];
+  const std::string& setting = words[1];
+  const std::string argument = words.size() > 2 ? words[2] : "";
+  // Most settings are one word; "store fail" and "store expire" take one more.
+  const bool extra = service == "store" && (setting == "fail" || setting == "expire");
+  if (words.size() != (extra ? 3u : 2u)) return unknown;
+
+  if (service == "network") {
+    if (setting == "on") {
+      _device->SetNetwork(NetworkSwitch::On);
+    } else if (setting == "off") {
+      _device->SetNetwork(NetworkSwitch::Off);
+    } else if (setting == "auto") {
+      _device->SetNetwork(NetworkSwitch::Auto);
+    } else {
+      return unknown;
+    }
+  } else if (service == "ads") {
+    if (setting == "ready") {
+      _ads->SetFill(AdFill::Ready);
+    } else if (setting == "none") {
+      _ads->SetFill(AdFill::None);
+    } else if (setting == "fail") {
+      _ads->SetFill(AdFill::Fail);
+    } else {
+      return unknown;
+    }
+  } else if (service == "store") {
+    if (setting == "ok") {
+      _store->SetDown(false);
+      _store->SetFailure(std::nullopt);
+    } else if (setting == "down") {
+      _store->SetDown(true);
+    } else if (setting == "fail") {
+      const auto failure = ParsePurchaseFailure(argument);
+      if (!failure) return fmt::format("the store knows no failure {}", argument);
+      _store->SetFailure(failure);
+    } else if (setting == "expire") {
+      if (!_store->Expire(argument)) return fmt::format("no subscription of {} is running", argument);
+    } else {
+      return unknown;
+    }
+  } else if (service == "gallery") {
+    if (setting == "ok" || setting == "fail") {
+      _gallery->SetWorking(setting == "ok");
+    } else {
+      return unknown;
+    }
+  } else if (service == "link") {
+    _attribution->GiveLink(setting);
+  } else if (service == "attribution") {
+    _attribution->GiveAttribution(setting);
+  } else {
+    return unknown;
+  }
+  return std::nullopt;
 }
 
 }  // namespace stelvane::platform
