@@ -73,10 +73,17 @@ class LocalAdsTest : public testing::PlatformTest {
 };
 
 TEST_F(LocalAdsTest, StartsAMomentLaterWithTheDevicesCountry) {
+  ads->Load(AdFormat::Interstitial, "early");
   ads->Start("key");
   EXPECT_TRUE(heard.said.empty());
   ads->Update(1);
-  EXPECT_EQ(heard.said, std::vector<std::string>{"initialized FR"});
+  EXPECT_EQ(heard.said, (std::vector<std::string>{"load failed early -1", "initialized FR"}));
+  // A second load of a unit that is loading changes nothing.
+  ads->Load(AdFormat::Interstitial, "int");
+  ads->Load(AdFormat::Interstitial, "int");
+  ads->Update(1.1);
+  EXPECT_EQ(heard.said.back(), "loaded int");
+  EXPECT_EQ(heard.said.size(), 3u);
 }
 
 TEST_F(LocalAdsTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {

@@ -36,7 +36,7 @@ struct LocalAdsOptions {
 
 /// Ads with no network behind them: loads take a moment, a show puts up the house ad sheet, and every event a
 /// mediation service reports comes in its usual order once the sheet has closed. A load asked for before the
-/// service has started fails at once, as a mediation service's would.
+/// service has started is answered with a failure, as a mediation service would answer it.
 class LocalAds final : public AdService {
  public:
   /// `online` tells whether the network is there; without it, loads fail.
