@@ -94,7 +94,7 @@ TEST_F(RecordTest, LinksAndAttributionReachTheGameAsAttributionStarts) {
       [&](const nlohmann::json& result) { heard.push_back("network " + result["network"].get<std::string>()); });
   attribution.GiveLink("vqs://quorath-stelvane/open");
   attribution.SetCustomUserId("distinct");
-  attribution.ReportAdRevenue({"AppLovin", "USD", 0.01, "unit", "HouseAds"});
+  attribution.ReportAdRevenue({"HouseMediation", "USD", 0.01, "unit", "HouseAds"});
   attribution.Update(1);
   EXPECT_TRUE(heard.empty());
 
