@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/inject/dictionary_pool.hpp"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -21,10 +23,12 @@ class Input;
 class InstanceLock;
 class Log;
 class ManualWallClock;
+class PlayerPaths;
 class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TweenRunner;
 class WallClock;
 class Window;
 }  // namespace engine
@@ -34,6 +38,9 @@ class LocalServices;
 }
 
 namespace stelvane {
+
+class GameHost;
+class GameInstaller;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -51,6 +58,9 @@ struct HostOptions {
   bool developer = false;
   /// A link that opened the game; the game hears of it as attribution starts.
   std::string link;
+  /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and
+  /// services here, so the game sees them from its first moment.
+  std::function<void(GameHost&)> beforeStart;
 };
 
 /// The game could not be set up; the message says why, for the player.
@@ -86,6 +96,7 @@ class GameHost {
 
   const HostOptions& Options() const { return _options; }
   engine::Log& GetLog() const { return _log; }
+  const engine::PlayerPaths& GetPaths() const { return *_paths; }
   engine::Scene& GetScene() const { return *_scene; }
   engine::Container& GetContainer() const { return *_container; }
   engine::Input& GetInput() const { return *_input; }
@@ -100,6 +111,7 @@ class GameHost {
   engine::Renderer& GetRenderer() const { return *_renderer; }
   /// What a phone would supply, and the platform's sheets.
   platform::LocalServices& GetServices() const { return *_services; }
+  engine::TweenRunner& GetTweens() const { return *_tweens; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -111,6 +123,7 @@ class GameHost {
 
   HostOptions _options;
   engine::Log& _log;
+  std::unique_ptr<engine::PlayerPaths> _paths;
   std::unique_ptr<engine::InstanceLock> _lock;
   std::unique_ptr<engine::Preferences> _preferences;
   std::unique_ptr<engine::AssetCatalogue> _assets;
@@ -125,8 +138,11 @@ class GameHost {
   // Before the game's objects, so the game can hold on to its services until it is gone.
   std::unique_ptr<platform::LocalServices> _services;
   std::unique_ptr<engine::Scene> _scene;
+  std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
+  engine::DictionaryPool _dictionaries;
+  GameInstaller* _installer = nullptr;
   double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;

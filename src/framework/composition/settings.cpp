@@ -20,6 +20,15 @@ Settings Settings::Load(const std::filesystem::path& file, engine::Log& log) {
       const std::string name = entry.first.as<std::string>();
       if (name == "content_url") {
         settings.contentUrl = entry.second.as<std::string>();
+      } else if (name == "services" && entry.second.IsMap()) {
+        for (const auto& service : entry.second) {
+          // Only names are reported: the values are keys.
+          const std::string key = service.first.as<std::string>();
+          if (!service.second.IsScalar() || !settings.services.Assign(key, service.second.as<std::string>())) {
+            log.Warning("{}:{}: unknown or malformed service setting '{}' is ignored", file.string(),
+                        service.first.Mark().line + 1, key);
+          }
+        }
       } else {
         log.Warning("{}:{}: unknown setting '{}' is ignored", file.string(), entry.first.Mark().line + 1, name);
       }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/constants/service_settings.hpp"
+
 namespace engine {
 class Log;
 }
@@ -15,6 +17,8 @@ struct Settings {
   /// Where downloadable content comes from: an http, https or file URL of a copy of the baked `remote/`
   /// folder. Empty: the baked folder itself, so nothing needs a server.
   std::string contentUrl;
+  /// The `services:` section: hosts, ad units and the enciphered keys of the outside services.
+  ServiceSettings services;
 
   static Settings Load(const std::filesystem::path& file, engine::Log& log);
 };
