@@ -6,7 +6,10 @@
 #include "engine/input/input.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/composition/game_host.hpp"
+#include "platform/local/local_device.hpp"
+#include "platform/local/local_services.hpp"
 #include "playtest/interface_view.hpp"
+#include "playtest/sheet_buttons.hpp"
 #include "playtest/state_report.hpp"
 #include "playtest/tap_target.hpp"
 #include "playtest/temporary_folder.hpp"
@@ -96,6 +99,13 @@ std::int64_t NowMilliseconds() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+// Downloads and the platform's own services see one network.
+void SetNetwork(stelvane::GameHost& host, bool online) {
+  host.GetAssets().SetNetwork(online);
+  host.GetServices().Device().SetNetwork(online ? stelvane::platform::NetworkSwitch::On
+                                                : stelvane::platform::NetworkSwitch::Off);
+}
+
 }  // namespace
 
 PlaytestRun::PlaytestRun(PlaytestOptions options, engine::Log& log, std::unique_ptr<PlaytestGame> game)
@@ -277,7 +287,7 @@ void PlaytestRun::Launch() {
 void PlaytestRun::Prepare(stelvane::GameHost& host) {
   for (const auto& [key, value] : _presets) ApplyPreference(host.GetPreferences(), key, value);
   _presets.clear();
-  if (_network) host.GetAssets().SetNetwork(*_network);
+  if (_network) SetNetwork(host, *_network);
   if (_downloadMode) host.GetAssets().SetDownloadMode(*_downloadMode);
   _game->Launching(host);
 }
@@ -336,6 +346,17 @@ Json PlaytestRun::Until(const std::vector<std::string>& words) {
 
 Json PlaytestRun::Tap(const std::string& path) {
   stelvane::GameHost& host = Game();
+  // A platform sheet covers the whole game: only its own buttons can take a touch.
+  if (const SheetTarget sheet = FindSheetButton(host, path); sheet.sheetUp) {
+    if (!sheet.button) throw CommandError(fmt::format("a sheet of the platform is up and has no button {}", path));
+    const engine::RectF& rect = sheet.button->rect;
+    const glm::vec2 point{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    host.GetInput().Press(point);
+    Step();
+    host.GetInput().Release();
+    Step();
+    return Json{{"ok", true}, {"path", kSheetPath + sheet.button->name}, {"point", {point.x, point.y}}};
+  }
   if (!_view) throw CommandError("tap is not available yet: the interface toolkit has no hit test to aim with");
   const TapTarget target = FindTapTarget(host.GetScene(), *_view, path);
   if (!target) throw CommandError(target.error);
@@ -359,7 +380,7 @@ Json PlaytestRun::Service(const std::vector<std::string>& words) {
     if (name == "network") {
       if (setting != "on" && setting != "off") throw CommandError("usage: service network on|off");
       _network = setting == "on";
-      if (_host) _host->GetAssets().SetNetwork(*_network);
+      if (_host) SetNetwork(*_host, *_network);
     } else {
       if (setting == "ok") {
         _downloadMode = engine::DownloadMode::Ok;

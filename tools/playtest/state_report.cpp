@@ -9,6 +9,7 @@
 #include "framework/composition/game_host.hpp"
 #include "playtest/interface_view.hpp"
 #include "playtest/object_walk.hpp"
+#include "playtest/sheet_buttons.hpp"
 
 #include <cxxabi.h>
 
@@ -88,6 +89,8 @@ Json DescribeState(const stelvane::GameHost& host, const InterfaceView* view, co
   state["timeScale"] = Shortest(host.GetClock().TimeScale());
   state["save"] = DescribePreferences(host.GetPreferences());
   state["objects"] = DescribeObjects(host.GetScene(), view);
+  // A sheet of the platform is above everything the game shows.
+  for (auto& button : DescribeSheetButtons(host)) state["objects"].push_back(button);
   game.AddState(state);
   state["errors"] = errors;
   return state;

@@ -33,6 +33,10 @@ class WallClock;
 class Window;
 }  // namespace engine
 
+namespace stelvane::platform {
+class LocalServices;
+}
+
 namespace stelvane {
 
 class GameHost;
@@ -52,6 +56,8 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
+  /// A link that opened the game; the game hears of it as attribution starts.
+  std::string link;
   /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and
   /// services here, so the game sees them from its first moment.
   std::function<void(GameHost&)> beforeStart;
@@ -103,6 +109,8 @@ class GameHost {
   engine::ManualWallClock* GetManualWallClock() const { return _manualClock; }
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
+  /// What a phone would supply, and the platform's sheets.
+  platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
 
   static constexpr double kFixedStep = 1.0 / 60;
@@ -110,6 +118,8 @@ class GameHost {
  private:
   void HandleApplicationEvents();
   void Draw();
+  /// A frame while a platform sheet is up: the sheet's alone, with the game's last picture beneath it.
+  void SheetFrame(bool draw);
 
   HostOptions _options;
   engine::Log& _log;
@@ -125,12 +135,15 @@ class GameHost {
   std::unique_ptr<engine::WallClock> _wallClock;
   engine::ManualWallClock* _manualClock = nullptr;
   std::unique_ptr<engine::Random> _random;
+  // Before the game's objects, so the game can hold on to its services until it is gone.
+  std::unique_ptr<platform::LocalServices> _services;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;
   GameInstaller* _installer = nullptr;
+  double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
 };

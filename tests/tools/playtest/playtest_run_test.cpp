@@ -12,6 +12,10 @@
 #include "engine/storage/preferences.hpp"
 #include "fake_interface_view.hpp"
 #include "framework/composition/game_host.hpp"
+#include "platform/local/local_device.hpp"
+#include "platform/local/local_services.hpp"
+#include "platform/local/purchase_sheet.hpp"
+#include "platform/local/sheet_stack.hpp"
 #include "playtest/temporary_folder.hpp"
 #include "playtest/unavailable_game.hpp"
 
@@ -196,6 +200,31 @@ TEST_F(PlaytestRunTest, TheGameGetsItsBotsAndServices) {
   EXPECT_FALSE(_run->Succeeded());
   EXPECT_EQ(_game->botCalls, (std::vector<std::string>{"campaign 3", "monkey 1"}));
   EXPECT_EQ(_game->serviceCalls, (std::vector<std::string>{"ads none", "store fail"}));
+}
+
+TEST_F(PlaytestRunTest, APlatformSheetShowsItsButtonsAndTakesTheTaps) {
+  RunOk("service network off");
+  RunOk("wait 0.1");
+  stelvane::GameHost& host = *_run->Host();
+  EXPECT_FALSE(host.GetServices().Device().NetworkReachable()) << "downloads and services see one network";
+  stelvane::platform::SheetStack& sheets = host.GetServices().Sheets();
+  std::vector<bool> answers;
+  sheets.Open(std::make_unique<stelvane::platform::PurchaseSheet>(
+      stelvane::platform::PurchaseSheet::Offer{"Gems", "", "$0.99"}, glm::vec2(host.Options().screen),
+      [&](bool confirmed) { answers.push_back(confirmed); }));
+  const Json objects = State()["objects"];
+  ASSERT_GE(objects.size(), 2u);
+  EXPECT_EQ(objects[objects.size() - 2]["path"], "Sheet/storeConfirm");
+  EXPECT_EQ(objects.back()["path"], "Sheet/storeCancel");
+  EXPECT_TRUE(objects.back()["tappable"]);
+
+  EXPECT_THAT(Run("tap startButton")["error"].get<std::string>(), HasSubstr("has no button startButton"));
+  const Json tapped = Run("tap storeConfirm");
+  ASSERT_TRUE(tapped["ok"]) << tapped.dump();
+  EXPECT_EQ(tapped["path"], "Sheet/storeConfirm");
+  EXPECT_FALSE(sheets.Active());
+  RunOk("wait 0.05");
+  EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
 TEST_F(PlaytestRunTest, TapTouchesTheCentreOfItsTargetAsAFingerWould) {
