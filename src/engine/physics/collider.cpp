@@ -1,7 +1,9 @@
 #include "engine/physics/collider.hpp"
 
 #include "engine/physics/contact_system.hpp"
+#include "engine/physics/trigger_listener.hpp"
 #include "engine/scene/fields.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 
 #include <cmath>
@@ -28,10 +30,38 @@ Pose Collider::CurrentPose() const {
   return pose;
 }
 
+Pose Collider::UpdatePose() {
+  const glm::mat3& matrix = GetTransform().LocalToWorld();
+  const glm::vec4 linear{matrix[0][0], matrix[0][1], matrix[1][0], matrix[1][1]};
+  if (linear != _lastLinear) {
+    // Most objects only move: the angle and the scale are worth reading only when they change.
+    _lastLinear = linear;
+    return CurrentPose();
+  }
+  Pose pose = _lastPose;
+  pose.position = {matrix[2][0], matrix[2][1]};
+  return pose;
+}
+
 void Collider::Teleport() {
   if (_entry < 0) return;
-  _lastPose = CurrentPose();
+  _lastPose = UpdatePose();
   _system->World().Teleport(_id, _lastPose);
+}
+
+const std::vector<Collider::Listener>& Collider::Listeners() {
+  const auto& components = GetGameObject().Components();
+  bool stale = components.size() != _seenComponents;
+  for (std::size_t i = 0; !stale && i < _listeners.size(); ++i) stale = !_listeners[i].handle.Alive();
+  if (stale) {
+    // A part added changes the count and a part destroyed kills its handle, so either is noticed.
+    _listeners.clear();
+    for (const auto& component : components)
+      if (auto* listener = dynamic_cast<TriggerListener*>(component.get()))
+        _listeners.push_back({component->GetHandle(), component.get(), listener});
+    _seenComponents = components.size();
+  }
+  return _listeners;
 }
 
 void Collider::Describe(Fields& fields) { fields.Value("offset", _offset); }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/inject/injected.hpp"
 #include "engine/physics/collider_shape.hpp"
@@ -10,6 +14,7 @@
 namespace engine {
 
 class ContactSystem;
+class TriggerListener;
 
 /// A trigger on a game object: its shape follows the object's position, turn and scale, and it is in the
 /// contact world while it is active and enabled. Its layer is its object's layer. Switching it off ends its
@@ -26,6 +31,8 @@ class Collider : public Component {
   void Teleport();
   /// The pose of its object as the contact world should see it.
   Pose CurrentPose() const;
+  /// The same, reading the turn and scale anew only when they changed since the last call.
+  Pose UpdatePose();
 
   void Describe(Fields& fields) override;
 
@@ -40,10 +47,22 @@ class Collider : public Component {
 
  private:
   friend class ContactSystem;
+  struct Listener {
+    Handle handle;
+    Component* component;
+    TriggerListener* listener;
+  };
+  /// The components of its object that hear contacts, found again whenever the object's parts change.
+  const std::vector<Listener>& Listeners();
+
   Injected<ContactSystem> _system;
+  std::vector<Listener> _listeners;
+  std::size_t _seenComponents = SIZE_MAX;
   ColliderId _id;
   int _entry = -1;
   Pose _lastPose;
+  // The turn and scale part of the matrix that `_lastPose` was read from.
+  glm::vec4 _lastLinear{1, 0, 0, 1};
   int _lastLayer = -1;
 };
 

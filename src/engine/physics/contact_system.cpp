@@ -1,5 +1,8 @@
 #include "engine/physics/contact_system.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
@@ -26,7 +29,7 @@ void ContactSystem::Add(Collider& collider) {
   if (collider._entry >= 0) {
     // On again: a fresh start where it stands now, so whatever it touches is a new enter.
     Sync(collider);
-    collider._lastPose = collider.CurrentPose();
+    collider._lastPose = collider.UpdatePose();
     _world.Teleport(collider._id, collider._lastPose);
     _world.SetEnabled(collider._id, true);
     return;
@@ -41,7 +44,7 @@ void ContactSystem::Add(Collider& collider) {
   }
   _entries[index] = {collider.GetHandle(), &collider};
   collider._entry = index;
-  collider._lastPose = collider.CurrentPose();
+  collider._lastPose = collider.UpdatePose();
   collider._lastLayer = layer;
   ColliderDesc desc;
   desc.shape = collider.Shape();
@@ -66,7 +69,7 @@ void ContactSystem::Sync(Collider& collider) {
     collider._lastLayer = layer;
     _world.SetLayer(collider._id, layer, _masks.at(layer));
   }
-  const Pose pose = collider.CurrentPose();
+  const Pose pose = collider.UpdatePose();
   if (pose.position != collider._lastPose.position || pose.rotation != collider._lastPose.rotation ||
       pose.scale != collider._lastPose.scale) {
     collider._lastPose = pose;
@@ -81,17 +84,27 @@ Collider* ContactSystem::Find(std::uint64_t user) const {
 }
 
 void ContactSystem::Tell(Collider& to, Collider& other, bool enter) {
-  GameObject& object = to.GetGameObject();
-  // By index over the list as it stands: a listener may add components.
-  for (std::size_t i = 0; i < object.Components().size(); ++i) {
-    Component* component = object.Components()[i].get();
-    auto* listener = dynamic_cast<TriggerListener*>(component);
-    if (!listener || !component->IsActiveAndEnabled()) continue;
-    object.GetScene().Guard(enter ? "OnTriggerEnter" : "OnTriggerExit", *component, [&] {
+  // A copy, since a listener may add or destroy parts of its object while it is told.
+  constexpr std::size_t kInline = 8;
+  const std::vector<Collider::Listener>& listeners = to.Listeners();
+  std::array<Collider::Listener, kInline> inlineCopy;
+  std::vector<Collider::Listener> heapCopy;
+  std::span<const Collider::Listener> copy;
+  if (listeners.size() <= kInline) {
+    std::copy(listeners.begin(), listeners.end(), inlineCopy.begin());
+    copy = {inlineCopy.data(), listeners.size()};
+  } else {
+    heapCopy = listeners;
+    copy = heapCopy;
+  }
+  Scene& scene = to.GetScene();
+  for (const Collider::Listener& entry : copy) {
+    if (!entry.handle.Alive() || !entry.component->IsActiveAndEnabled()) continue;
+    scene.Guard(enter ? "OnTriggerEnter" : "OnTriggerExit", *entry.component, [&] {
       if (enter)
-        listener->OnTriggerEnter(other);
+        entry.listener->OnTriggerEnter(other);
       else
-        listener->OnTriggerExit(other);
+        entry.listener->OnTriggerExit(other);
     });
   }
 }
