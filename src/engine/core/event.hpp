@@ -31,6 +31,13 @@ class Event {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.owner == owner; });
   }
   void Clear() { _entries.clear(); }
+  /// Whether the callback is still in the list with a live owner.
+  bool Contains(Id id) const {
+    for (const Entry& entry : _entries) {
+      if (entry.id == id) return entry.owner.Alive();
+    }
+    return false;
+  }
   bool Empty() const { return _entries.empty(); }
 
   void Invoke(Args... args) {
@@ -60,13 +67,6 @@ class Event {
     Handle owner;
     std::shared_ptr<Callback> callback;
   };
-  bool Contains(Id id) const {
-    for (const Entry& entry : _entries) {
-      if (entry.id == id) return entry.owner.Alive();
-    }
-    return false;
-  }
-
   std::vector<Entry> _entries;
   Id _lastId = 0;
 };

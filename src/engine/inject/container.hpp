@@ -111,6 +111,7 @@ class Container {
   Builder<T> BindOwned(std::unique_ptr<T> instance) {
     Builder<T> builder = BindInstance(instance.release());
     builder._binding->owned = true;
+    _madeInOrder.push_back(builder._binding);  // destroyed with the container, newest first
     return builder;
   }
   /// Removes the bindings of `T` (and destroys an instance the container owns).

@@ -11,6 +11,14 @@ void SignalBus::Undeclared(const char* what, std::string_view name) {
   _log.Error("Cannot {} signal {}: it was never declared", what, name);
 }
 
+void SignalBus::SubscribedTwice(std::string_view name) {
+  _log.Error("A handler is already subscribed to signal {}", name);
+}
+
+void SignalBus::NotSubscribed(std::string_view name) {
+  _log.Error("Cannot unsubscribe from signal {}: the handler is not subscribed", name);
+}
+
 void SignalBus::Guard(std::string_view name, const std::function<void()>& call) {
   try {
     call();

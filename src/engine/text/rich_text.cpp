@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/color.hpp"
+
 #include "engine/text/detail/utf8.hpp"
 
 namespace engine {
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
@@ -21,15 +16,9 @@ constexpr std::string_view kClose = "</color>";
 }  // namespace
 
 std::optional<glm::vec4> RichText::ParseColor(std::string_view hex) {
-  if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) return std::nullopt;
-  float channels[4] = {0, 0, 0, 1};
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-    const int high = HexDigit(hex[i + 1]);
-    const int low = HexDigit(hex[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
-    channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-  }
-  return glm::vec4(channels[0], channels[1], channels[2], channels[3]);
+  const auto color = Color::FromHex(hex);
+  if (!color) return std::nullopt;
+  return glm::vec4(color->r, color->g, color->b, color->a);
 }
 
 RichText RichText::Parse(std::string_view source, bool readTags) {

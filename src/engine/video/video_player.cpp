@@ -47,7 +47,7 @@ void VideoPlayer::Close() {
   _duration = 0;
   _error.clear();
   _notices.clear();
-  ++_session;
+  ++_opening;
 }
 
 void VideoPlayer::Prepare() {
@@ -215,10 +215,10 @@ void VideoPlayer::Dispatch() {
   // A callback may destroy, close or reopen the player; what is left then belongs to nobody.
   const std::shared_ptr<bool> alive = _alive;
   const std::shared_ptr<Notifications> notifications = _notifications;
-  const unsigned session = _session;
+  const unsigned opening = _opening;
   Log& log = _log;
   for (const Notice& notice : notices) {
-    if (!*alive || _session != session) return;
+    if (!*alive || _opening != opening) return;
     try {
       switch (notice.kind) {
         case NoticeKind::Prepared:

@@ -137,7 +137,7 @@ class VideoPlayer {
   std::shared_ptr<Notifications> _notifications = std::make_shared<Notifications>();
   /// Lets Dispatch notice that a callback destroyed or reopened the player.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-  unsigned _session = 0;
+  unsigned _opening = 0;
 };
 
 }  // namespace engine

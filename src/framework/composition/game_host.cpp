@@ -1,5 +1,9 @@
 #include "framework/composition/game_host.hpp"
 
+#include "framework/composition/game_installer.hpp"
+#include "framework/composition/settings.hpp"
+
+#include "engine/animation/tween_runner.hpp"
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/clock.hpp"
@@ -12,6 +16,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/frame_loop.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
@@ -29,8 +34,9 @@ double SteadySeconds() {
 }  // namespace
 
 GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(options)), _log(log) {
-  const auto paths =
-      engine::PlayerPaths::Resolve("stelvane", engine::PlayerPaths::ProcessEnvironment(), _options.dataDir);
+  _paths = std::make_unique<engine::PlayerPaths>(
+      engine::PlayerPaths::Resolve("stelvane", engine::PlayerPaths::ProcessEnvironment(), _options.dataDir));
+  const engine::PlayerPaths& paths = *_paths;
   try {
     paths.Ensure(engine::PlayerFolder::Data);
     paths.Ensure(engine::PlayerFolder::Cache);
@@ -46,6 +52,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   engine::AssetCatalogueOptions assetOptions;
   assetOptions.contentDir = _options.contentDir;
   assetOptions.cacheDir = paths.Cache();
+  assetOptions.remoteBaseUrl = Settings::Load(paths.SettingsFile(), _log).contentUrl;
   assetOptions.overrideDir = _options.overrideDir;
   assetOptions.fixedDelayFrames = _options.fixedDelayFrames;
   _assets = std::make_unique<engine::AssetCatalogue>(assetOptions, _log);
@@ -79,9 +86,11 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   }
   _random = std::make_unique<engine::Random>(_options.seed);
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
+  _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
   _container = std::make_unique<engine::Container>(_log);
   _scene->SetContainer(_container.get());
   _container->BindInstance(_scene.get());
+  _container->BindInstance(&_scene->Slots());
   _container->BindInstance(_clock.get());
   _container->BindInstance(_wallClock.get());
   _container->BindInstance(_random.get());
@@ -90,12 +99,16 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_audio.get());
   _container->BindInstance(_input.get());
   _container->BindInstance(_renderer.get());
+  _container->BindInstance(_tweens.get());
+  _container->BindInstance(&_dictionaries);
+  _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] { _assets->Update(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
+  _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
   _loop->On(engine::FramePhase::Routines, [this] { _scene->StepRoutines(); });
   _loop->On(engine::FramePhase::Destruction, [this] { _scene->FlushDestroyed(); });
   _loop->On(engine::FramePhase::Commit, [this] {
@@ -103,12 +116,17 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     _audio->Update(_clock->UnscaledDeltaTime());
   });
   _loop->On(engine::FramePhase::Draw, [this] { Draw(); });
+
+  engine::GameObject* root = _scene->CreateObject("GameRoot");
+  _installer = root->AddComponent<GameInstaller>();
+  _installer->InstallBindings(*_container);
   _container->Start();
 }
 
 GameHost::~GameHost() {
   // Routines and callbacks stop first; then the objects go; the saves are written last.
   _scene->Routines().StopAll();
+  _tweens->Clear();
   _container->Shutdown();
   _scene->Shutdown();
   _preferences->Flush();
@@ -132,9 +150,13 @@ void GameHost::HandleApplicationEvents() {
     if (event == engine::AppEvent::Pause) {
       _loop->SetPaused(true);
       _audio->SetPaused(true);
+      _installer->OnApplicationPause(true);
     } else if (event == engine::AppEvent::Resume) {
       _loop->SetPaused(false);
       _audio->SetPaused(false);
+      _installer->OnApplicationPause(false);
+    } else if (event == engine::AppEvent::Quit) {
+      _installer->OnApplicationQuit();
     }
   }
 }

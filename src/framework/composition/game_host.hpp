@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/inject/dictionary_pool.hpp"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -21,15 +23,19 @@ class Input;
 class InstanceLock;
 class Log;
 class ManualWallClock;
+class PlayerPaths;
 class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TweenRunner;
 class WallClock;
 class Window;
 }  // namespace engine
 
 namespace stelvane {
+
+class GameInstaller;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -80,6 +86,7 @@ class GameHost {
 
   const HostOptions& Options() const { return _options; }
   engine::Log& GetLog() const { return _log; }
+  const engine::PlayerPaths& GetPaths() const { return *_paths; }
   engine::Scene& GetScene() const { return *_scene; }
   engine::Container& GetContainer() const { return *_container; }
   engine::Input& GetInput() const { return *_input; }
@@ -92,6 +99,7 @@ class GameHost {
   engine::ManualWallClock* GetManualWallClock() const { return _manualClock; }
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
+  engine::TweenRunner& GetTweens() const { return *_tweens; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -101,6 +109,7 @@ class GameHost {
 
   HostOptions _options;
   engine::Log& _log;
+  std::unique_ptr<engine::PlayerPaths> _paths;
   std::unique_ptr<engine::InstanceLock> _lock;
   std::unique_ptr<engine::Preferences> _preferences;
   std::unique_ptr<engine::AssetCatalogue> _assets;
@@ -113,8 +122,11 @@ class GameHost {
   engine::ManualWallClock* _manualClock = nullptr;
   std::unique_ptr<engine::Random> _random;
   std::unique_ptr<engine::Scene> _scene;
+  std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
+  engine::DictionaryPool _dictionaries;
+  GameInstaller* _installer = nullptr;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
 };

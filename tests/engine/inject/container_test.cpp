@@ -158,7 +158,7 @@ TEST(SignalBus, RunsHandlersInSubscriptionOrderOverASnapshot) {
   Log log;
   SlotTable table;
   Lifetime owner(table);
-  SignalBus bus(log);
+  SignalBus bus(log, table);
   bus.Declare<StageWon>();
   std::string trace;
   SignalBus::SubscriptionId later = 0;
@@ -178,4 +178,65 @@ TEST(SignalBus, RunsHandlersInSubscriptionOrderOverASnapshot) {
 }
 
 }  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct PressDown {};
+
+class Listener {
+ public:
+  void OnWon(const StageWon& won) { total += won.stage; }
+  void OnPress() { ++presses; }
+  int total = 0, presses = 0;
+};
+
+TEST(SignalBus, NamedHandlersUnsubscribeByNameAndRefuseDoubles) {
+  Log log;
+  log.SetEnabled(false);
+  std::vector<std::string> errors;
+  log.AddListener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  SlotTable table;
+  SignalBus bus(log, table);
+  bus.Declare<StageWon>();
+  bus.Declare<PressDown>();
+  Listener listener;
+  bus.Subscribe(&listener, &Listener::OnWon);
+  bus.Subscribe(&listener, &Listener::OnWon);  // twice: refused
+  bus.Subscribe<PressDown>(&listener, &Listener::OnPress);
+  bus.Fire(StageWon{2});
+  bus.Fire(PressDown{});
+  EXPECT_EQ(listener.total, 2);
+  EXPECT_EQ(listener.presses, 1);
+  bus.Unsubscribe(&listener, &Listener::OnWon);
+  bus.Fire(StageWon{5});
+  EXPECT_EQ(listener.total, 2);
+  EXPECT_FALSE(bus.TryUnsubscribe<StageWon>(&listener, &Listener::OnWon));
+  bus.Unsubscribe(&listener, &Listener::OnWon);  // not subscribed: an error of the bus
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
+
+#include "engine/inject/dictionary_pool.hpp"
+
+namespace engine {
+
+TEST(DictionaryPool, HandsBackEmptiedDictionaries) {
+  DictionaryPool pool;
+  auto first = pool.Take();
+  (*first)["level"] = 3;
+  DictionaryPool::Dictionary* address = first.get();
+  pool.Give(std::move(first));
+  auto again = pool.Take();
+  EXPECT_EQ(again.get(), address);
+  EXPECT_TRUE(again->is_object());
+  EXPECT_TRUE(again->empty());
+  EXPECT_EQ(pool.FreeCount(), 0u);
+}
+
 }  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/installer.hpp"
+
+#include <string>
+
+namespace stelvane {
+
+/// The root installer: binds every game-wide system in a fixed order, then the signal bus. It sits on the
+/// game's root object and passes the application's pause and quit on to the systems that want them.
+class GameInstaller final : public engine::Installer {
+ public:
+  void InstallBindings(engine::Container& container) override;
+  void Describe(engine::Fields& fields) override;
+
+  /// `paused` is true when the application goes to the background and false when it returns.
+  void OnApplicationPause(bool paused);
+  void OnApplicationQuit();
+
+ private:
+  engine::Container* _container = nullptr;
+  std::string _defaultSnapshot = "Default";
+  std::string _gameplaySnapshot = "Gameplay";
+};
+
+}  // namespace stelvane
