@@ -26,7 +26,7 @@ void LineRenderer::SetPosition(std::size_t index, glm::vec2 position) {
 void LineRenderer::Awake() {
   RenderComponent::Awake();
   if (!_image.empty() && _library) {
-    _library->Load(_image, GetHandle(), [this](const std::shared_ptr<const Sprite>& sprite) {
+    _library->Load(_image, GetHandle(), [this](const Sprite* sprite) {
       if (sprite) _sprite = *sprite;
     });
   }
@@ -35,7 +35,7 @@ void LineRenderer::Awake() {
 void LineRenderer::Submit(DrawContext& context) {
   const std::size_t count = _positions.size();
   if (count < 2) return;
-  const Texture* texture = _sprite.texture.get();
+  const Texture* texture = _sprite.texture;
   if (texture && texture == context.Target()) return;
   const glm::mat3 toPixels = context.PixelsFrom(_worldSpace ? glm::mat3(1) : GetTransform().LocalToWorld());
   const float perUnit = context.PixelsPerUnit();
@@ -63,7 +63,7 @@ void LineRenderer::Submit(DrawContext& context) {
   const std::size_t corners = _loop ? count + 1 : count;
   _vertices.clear();
   _indices.clear();
-  const RectF uv = texture ? _sprite.uv : RectF{0, 0, 1, 1};
+  const RectF uv = texture ? _sprite.UvRect() : RectF{0, 0, 1, 1};
   for (std::size_t k = 0; k < corners; ++k) {
     const std::size_t i = k % count;
     const bool first = k == 0 && !_loop, last = k == corners - 1 && !_loop;

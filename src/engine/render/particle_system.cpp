@@ -40,7 +40,7 @@ void ParticleSystem::Awake() {
     _random.Seed(_gameRandom->Next());
   }
   if (!_image.empty() && _library) {
-    _library->Load(_image, GetHandle(), [this](const std::shared_ptr<const Sprite>& sprite) {
+    _library->Load(_image, GetHandle(), [this](const Sprite* sprite) {
       if (sprite) _sprite = *sprite;
     });
   }
@@ -133,9 +133,9 @@ Color ParticleSystem::ColorAt(const Particle& particle) const {
 
 void ParticleSystem::Submit(DrawContext& context) {
   if (_particles.empty()) return;
-  const Texture* texture = _sprite.texture.get();
+  const Texture* texture = _sprite.texture;
   if (texture && texture == context.Target()) return;
-  const RectF uv = texture ? _sprite.uv : RectF{0, 0, 1, 1};
+  const RectF uv = texture ? _sprite.UvRect() : RectF{0, 0, 1, 1};
   const Transform& transform = GetTransform();
   const glm::mat3 toPixels = context.PixelsFrom(_settings.worldSpace ? glm::mat3(1) : transform.LocalToWorld());
   const float scale = _settings.worldSpace ? 1.0f : std::abs(transform.LossyScale().x);

@@ -15,9 +15,11 @@ Sprite Sprite::FromRegion(std::shared_ptr<const Texture> texture, const RectI& p
   const glm::ivec2 whole = texture ? texture->Size() : glm::ivec2(0);
   if (whole.x > 0 && whole.y > 0) {
     sprite.uv = {static_cast<float>(pixels.x) / whole.x, static_cast<float>(pixels.y) / whole.y,
-                 static_cast<float>(pixels.width) / whole.x, static_cast<float>(pixels.height) / whole.y};
+                 static_cast<float>(pixels.x + pixels.width) / whole.x,
+                 static_cast<float>(pixels.y + pixels.height) / whole.y};
   }
-  sprite.texture = std::move(texture);
+  sprite.texture = texture.get();
+  sprite.owner = std::move(texture);
   sprite.size = {pixels.width, pixels.height};
   sprite.pivot = pivot;
   sprite.pixelsPerUnit = pixelsPerUnit;

@@ -40,14 +40,14 @@ void SpriteRenderer::RequestImage() {
                               _image);
     return;
   }
-  _library->Load(_image, GetHandle(), [this, request](const std::shared_ptr<const Sprite>& sprite) {
+  _library->Load(_image, GetHandle(), [this, request](const Sprite* sprite) {
     if (request != _request) return;
     _sprite = sprite ? *sprite : Sprite{};
   });
 }
 
 void SpriteRenderer::Submit(DrawContext& context) {
-  if (!_sprite.texture || _sprite.texture.get() == context.Target() || _color.a <= 0) return;
+  if (!_sprite.texture || _sprite.texture == context.Target() || _color.a <= 0) return;
   const glm::vec2 size = _sprite.WorldSize();
   const float left = -_sprite.pivot.x * size.x, right = left + size.x;
   const float bottom = -_sprite.pivot.y * size.y, top = bottom + size.y;
@@ -58,10 +58,10 @@ void SpriteRenderer::Submit(DrawContext& context) {
   };
   const std::array<glm::vec2, 4> corners{at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
   if (!context.InView(corners)) return;
-  RectF uv = _sprite.uv;
+  RectF uv = _sprite.UvRect();
   if (_flipX) uv = {uv.Right(), uv.y, -uv.width, uv.height};
   if (_flipY) uv = {uv.x, uv.Bottom(), uv.width, -uv.height};
-  context.Batch().AddQuad(_sprite.texture.get(), corners, uv, _color, Blend(), Key());
+  context.Batch().AddQuad(_sprite.texture, corners, uv, _color, Blend(), Key());
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

@@ -85,7 +85,7 @@ class WorldTest : public RenderTest {
       options.contentDir = root / "content";
       options.cacheDir = root / "cache";
       catalogue = std::make_unique<AssetCatalogue>(options, log);
-      library = std::make_unique<SpriteLibrary>(*renderer, *catalogue, log);
+      library = std::make_unique<SpriteLibrary>(*renderer, catalogue.get(), &log);
       container->BindInstance(library.get());
     }
     return *library;

@@ -161,13 +161,13 @@ TEST_F(WorldTest, CullsByLayerMaskAndView) {
 
 TEST_F(WorldTest, ThousandSpritesOfOneAtlasPageAreOneDrawCall) {
   Bitmap a(8, 8, kRed), b(16, 4, kGreen);
-  auto first = Library().Add("a.png", a);
-  auto second = Library().Add("b.png", b);
-  ASSERT_EQ(first->texture, second->texture);  // both on the first page
+  const Sprite& first = Library().Add("a.png", a);
+  const Sprite& second = Library().Add("b.png", b);
+  ASSERT_EQ(first.texture, second.texture);  // both on the first page
   for (int i = 0; i < 1000; ++i) {
     GameObject* object = scene->CreateObject("s" + std::to_string(i));
     object->GetTransform().SetPosition({(i % 40) * 0.05f - 1, (i / 40) * 0.15f - 1.9f, 0});
-    object->AddComponent<SpriteRenderer>()->SetSprite(i % 2 ? *first : *second);
+    object->AddComponent<SpriteRenderer>()->SetSprite(i % 2 ? first : second);
   }
   Draw();
   EXPECT_EQ(system->LastItemCount(), 1000u);
@@ -182,7 +182,7 @@ TEST_F(WorldTest, RenderersThatAreOffCostNothing) {
   GameObject* group = scene->CreateObject("group");
   for (int i = 0; i < 1000; ++i) {
     GameObject* object = scene->CreateObject("s" + std::to_string(i), group);
-    object->AddComponent<SpriteRenderer>()->SetSprite(*Library().Add("a.png", Bitmap(4, 4, kRed)));
+    object->AddComponent<SpriteRenderer>()->SetSprite(Library().Add("a.png", Bitmap(4, 4, kRed)));
   }
   EXPECT_EQ(registry->RendererCount(), 1000u);
   Step();
@@ -206,7 +206,9 @@ TEST_F(WorldTest, ImageAddressesLoadThroughTheLibraryOnALaterFrame) {
   AddContent("Pics/small.png", PngBytes(Bitmap(10, 10, kRed)));
   AddContent("Pics/large.png", PngBytes(Bitmap(600, 20, kGreen)));
   AddContent("Pics/broken.png", "not a picture");
-  Library();
+  AddContent("Pics/icon.png", PngBytes(Bitmap(6, 6, kBlue)));
+  EXPECT_EQ(Library().FindSprite("Pics/icon.png"), nullptr);  // starts the load
+  ASSERT_TRUE(StepUntil([&] { return Library().FindSprite("Pics/icon.png") != nullptr; }));
   GameObject* object = scene->CreateObject("pic");
   auto* sprite = object->AddComponent<SpriteRenderer>();
   sprite->SetImage("Pics/small.png");
@@ -224,11 +226,18 @@ TEST_F(WorldTest, ImageAddressesLoadThroughTheLibraryOnALaterFrame) {
   EXPECT_EQ(large->GetSprite()->texture->Size(), glm::ivec2(600, 20));
 
   // A second load of a known address still answers on a later frame, not inside the call.
-  std::shared_ptr<const Sprite> again;
-  Library().Load("Pics/small.png", object->GetHandle(), [&](const std::shared_ptr<const Sprite>& s) { again = s; });
+  const Sprite* again = nullptr;
+  Library().Load("Pics/small.png", object->GetHandle(), [&](const Sprite* s) { again = s; });
   EXPECT_EQ(again, nullptr);
   Step();
   EXPECT_NE(again, nullptr);
+
+  // The interface asks by address and gets the sprite once it has loaded, with a grey copy at the same place.
+  EXPECT_EQ(Library().FindSprite("Pics/small.png"), Library().Find("Pics/small.png"));
+  const Sprite* small = Library().Find("Pics/small.png");
+  ASSERT_NE(small->greyTexture, nullptr);
+  EXPECT_NE(small->greyTexture, small->texture);
+  EXPECT_EQ(small->greyTexture->Size(), small->texture->Size());
 
   // Bad bytes leave the renderer empty and say so, and a switch of address wins over the load in flight.
   std::vector<std::string> errors;
