@@ -73,7 +73,8 @@ void ParticleSystem::Spawn(int count) {
                               up.x * std::sin(turn) + up.y * std::cos(turn)};
     const float angle = _random.Range(0.0f, 2 * std::numbers::pi_v<float>);
     const float distance = _settings.shapeRadius * std::sqrt(_random.Value());
-    const glm::vec2 offset{std::cos(angle) * distance, std::sin(angle) * distance};
+    const glm::vec2 offset =
+        glm::vec2(std::cos(angle), std::sin(angle)) * distance + up * _random.Range(0.0f, _settings.shapeLength);
     particle.position = _settings.worldSpace ? glm::vec2(origin.x, origin.y) + offset : offset;
     particle.velocity = direction * _random.Range(_settings.startSpeed.x, _settings.startSpeed.y);
     particle.age = 0;
@@ -174,6 +175,7 @@ void ParticleSystem::Describe(Fields& fields) {
   fields.Value("gravity", _settings.gravity);
   fields.Value("spread", _settings.spread);
   fields.Value("shapeRadius", _settings.shapeRadius);
+  fields.Value("shapeLength", _settings.shapeLength);
   fields.Value("worldSpace", _settings.worldSpace);
   fields.Value("unscaledTime", _settings.unscaledTime);
 }

@@ -42,6 +42,8 @@ struct ParticleSettings {
   glm::vec2 gravity{0, 0};  // world units a second, a second
   float spread = 30;        // degrees of the cone around the object's up
   float shapeRadius = 0;
+  /// Particles leave from anywhere along this length of the up direction, a beam's length say.
+  float shapeLength = 0;
   bool worldSpace = true;
   bool unscaledTime = false;
 };

@@ -90,11 +90,14 @@ void WorldText::Describe(Fields& fields) {
   fields.Value("pixelsPerUnit", _pixelsPerUnit);
   fields.Value("color", _color);
   fields.Value("outlineWidth", _style.outlineWidth);
+  Color outline{_style.outlineColor.r, _style.outlineColor.g, _style.outlineColor.b, _style.outlineColor.a};
+  fields.Value("outlineColor", outline);
   fields.Value("wrap", _style.wrap);
   std::string horizontal = Name(_style.horizontal), vertical = Name(_style.vertical);
   fields.Value("horizontal", horizontal);
   fields.Value("vertical", vertical);
   if (fields.Reading()) {
+    _style.outlineColor = {outline.r, outline.g, outline.b, outline.a};
     _style.horizontal = ReadHorizontal(horizontal);
     _style.vertical = ReadVertical(vertical);
     _dirty = true;
