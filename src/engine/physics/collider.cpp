@@ -30,24 +30,7 @@ Pose Collider::CurrentPose() const {
   return pose;
 }
 
-Pose Collider::UpdatePose() {
-  const glm::mat3& matrix = GetTransform().LocalToWorld();
-  const glm::vec4 linear{matrix[0][0], matrix[0][1], matrix[1][0], matrix[1][1]};
-  if (linear != _lastLinear) {
-    // Most objects only move: the angle and the scale are worth reading only when they change.
-    _lastLinear = linear;
-    return CurrentPose();
-  }
-  Pose pose = _lastPose;
-  pose.position = {matrix[2][0], matrix[2][1]};
-  return pose;
-}
-
-void Collider::Teleport() {
-  if (_entry < 0) return;
-  _lastPose = UpdatePose();
-  _system->World().Teleport(_id, _lastPose);
-}
+void Collider::Teleport() { _system->Teleport(*this); }
 
 const std::vector<Collider::Listener>& Collider::Listeners() {
   const auto& components = GetGameObject().Components();
@@ -68,9 +51,7 @@ void Collider::Describe(Fields& fields) { fields.Value("offset", _offset); }
 
 void Collider::OnEnable() { _system->Add(*this); }
 
-void Collider::OnDisable() {
-  if (_entry >= 0) _system->World().SetEnabled(_id, false);
-}
+void Collider::OnDisable() { _system->Switch(*this, false); }
 
 void Collider::OnDestroy() { _system->Remove(*this); }
 

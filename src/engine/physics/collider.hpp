@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -31,8 +30,6 @@ class Collider : public Component {
   void Teleport();
   /// The pose of its object as the contact world should see it.
   Pose CurrentPose() const;
-  /// The same, reading the turn and scale anew only when they changed since the last call.
-  Pose UpdatePose();
 
   void Describe(Fields& fields) override;
 
@@ -59,11 +56,8 @@ class Collider : public Component {
   std::vector<Listener> _listeners;
   std::size_t _seenComponents = SIZE_MAX;
   ColliderId _id;
-  int _entry = -1;
-  Pose _lastPose;
-  // The turn and scale part of the matrix that `_lastPose` was read from.
-  glm::vec4 _lastLinear{1, 0, 0, 1};
-  int _lastLayer = -1;
+  int _entry = -1;   // in the system's table, while in the contact world
+  int _moving = -1;  // in the system's list of colliders that are on
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/transform.hpp"
 
 namespace engine {
 
@@ -19,19 +20,13 @@ ContactSystem::~ContactSystem() = default;
 
 void ContactSystem::SetLayerMask(int layer, LayerMask mask) {
   _masks.at(layer) = mask;
-  for (const Entry& entry : _entries)
-    if (entry.collider && entry.handle.Alive() && entry.collider->_lastLayer == layer)
-      _world.SetLayer(entry.collider->_id, layer, mask);
+  for (const Moving& moving : _moving)
+    if (moving.layer == layer) _world.SetLayer(moving.id, layer, mask);
 }
 
 void ContactSystem::Add(Collider& collider) {
-  const int layer = collider.GetGameObject().Layer();
   if (collider._entry >= 0) {
-    // On again: a fresh start where it stands now, so whatever it touches is a new enter.
-    Sync(collider);
-    collider._lastPose = collider.UpdatePose();
-    _world.Teleport(collider._id, collider._lastPose);
-    _world.SetEnabled(collider._id, true);
+    Switch(collider, true);
     return;
   }
   int index;
@@ -44,37 +39,84 @@ void ContactSystem::Add(Collider& collider) {
   }
   _entries[index] = {collider.GetHandle(), &collider};
   collider._entry = index;
-  collider._lastPose = collider.UpdatePose();
-  collider._lastLayer = layer;
+  const int layer = collider.GetGameObject().Layer();
   ColliderDesc desc;
   desc.shape = collider.Shape();
-  desc.pose = collider._lastPose;
+  desc.pose = collider.CurrentPose();
   desc.layer = layer;
   desc.mask = _masks.at(layer);
   desc.user = static_cast<std::uint64_t>(index);
   collider._id = _world.Add(desc);
+  collider._moving = static_cast<int>(_moving.size());
+  _moving.push_back(
+      {&collider, &collider.GetTransform(), &collider.GetGameObject(), collider._id, layer, glm::vec4(0), desc.pose});
+  ReadPose(_moving.back());
+}
+
+void ContactSystem::Switch(Collider& collider, bool on) {
+  if (collider._entry < 0) return;
+  if (!on) {
+    _world.SetEnabled(collider._id, false);
+    if (collider._moving >= 0) {
+      // The order of the list does not matter: a step reports in an order of its own.
+      const int slot = collider._moving;
+      _moving[slot] = _moving.back();
+      _moving[slot].collider->_moving = slot;
+      _moving.pop_back();
+      collider._moving = -1;
+    }
+    return;
+  }
+  if (collider._moving < 0) {
+    collider._moving = static_cast<int>(_moving.size());
+    _moving.push_back(
+        {&collider, &collider.GetTransform(), &collider.GetGameObject(), collider._id, -1, glm::vec4(0), {}});
+  }
+  // On again: a fresh start where it stands now, so whatever it touches is a new enter.
+  Moving& moving = _moving[collider._moving];
+  Sync(moving);
+  _world.Teleport(collider._id, moving.pose);
+  _world.SetEnabled(collider._id, true);
 }
 
 void ContactSystem::Remove(Collider& collider) {
   if (collider._entry < 0) return;
+  Switch(collider, false);
   _world.Remove(collider._id);
   _entries[collider._entry].collider = nullptr;
   _freedThisStep.push_back(collider._entry);
   collider._entry = -1;
 }
 
-void ContactSystem::Sync(Collider& collider) {
-  const int layer = collider.GetGameObject().Layer();
-  if (layer != collider._lastLayer) {
-    collider._lastLayer = layer;
-    _world.SetLayer(collider._id, layer, _masks.at(layer));
+void ContactSystem::Teleport(Collider& collider) {
+  if (collider._moving < 0) return;
+  Moving& moving = _moving[collider._moving];
+  Sync(moving);
+  _world.Teleport(collider._id, moving.pose);
+}
+
+Pose ContactSystem::ReadPose(Moving& moving) {
+  const glm::mat3& matrix = moving.transform->LocalToWorld();
+  const glm::vec4 linear{matrix[0][0], matrix[0][1], matrix[1][0], matrix[1][1]};
+  if (linear != moving.linear) {
+    moving.linear = linear;
+    moving.pose = moving.collider->CurrentPose();
+  } else {
+    moving.pose.position = {matrix[2][0], matrix[2][1]};
   }
-  const Pose pose = collider.UpdatePose();
-  if (pose.position != collider._lastPose.position || pose.rotation != collider._lastPose.rotation ||
-      pose.scale != collider._lastPose.scale) {
-    collider._lastPose = pose;
-    _world.SetPose(collider._id, pose);
+  return moving.pose;
+}
+
+void ContactSystem::Sync(Moving& moving) {
+  const int layer = moving.object->Layer();
+  if (layer != moving.layer) {
+    moving.layer = layer;
+    _world.SetLayer(moving.id, layer, _masks.at(layer));
   }
+  const Pose before = moving.pose;
+  const Pose pose = ReadPose(moving);
+  if (pose.position != before.position || pose.rotation != before.rotation || pose.scale != before.scale)
+    _world.SetPose(moving.id, pose);
 }
 
 Collider* ContactSystem::Find(std::uint64_t user) const {
@@ -110,8 +152,7 @@ void ContactSystem::Tell(Collider& to, Collider& other, bool enter) {
 }
 
 void ContactSystem::Step() {
-  for (const Entry& entry : _entries)
-    if (entry.collider && entry.collider->IsActiveAndEnabled()) Sync(*entry.collider);
+  for (Moving& moving : _moving) Sync(moving);
   _world.Step([this](const ContactEvent& event) {
     Collider* a = Find(event.userA);
     Collider* b = Find(event.userB);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/handle.hpp"
 #include "engine/physics/contact_world.hpp"
 
@@ -12,7 +14,9 @@ namespace engine {
 
 class Collider;
 class ComponentRegistry;
+class GameObject;
 class Log;
+class Transform;
 
 /// Joins the scene's colliders to the contact world. Once a frame, in the contact phase, it moves every
 /// collider that is on to where its object stands and tells the enters and exits to the `TriggerListener`
@@ -46,9 +50,23 @@ class ContactSystem {
     Handle handle;
     Collider* collider = nullptr;
   };
+  // What a step reads of each collider that is on, side by side so that the walk touches little else.
+  struct Moving {
+    Collider* collider;
+    const Transform* transform;
+    const GameObject* object;
+    ColliderId id;
+    int layer;
+    glm::vec4 linear;  // the turn and scale part of the matrix that `pose` was read from
+    Pose pose;
+  };
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  void Sync(Collider& collider);
+  void Switch(Collider& collider, bool on);
+  void Teleport(Collider& collider);
+  /// Reads the pose of the object; the angle and scale only when they changed, since most objects only move.
+  static Pose ReadPose(Moving& moving);
+  void Sync(Moving& moving);
   Collider* Find(std::uint64_t user) const;
   void Tell(Collider& to, Collider& other, bool enter);
   std::size_t Collect(std::vector<Collider*>& out);
@@ -56,6 +74,7 @@ class ContactSystem {
   ContactWorld _world;
   std::array<LayerMask, 32> _masks;
   std::vector<Entry> _entries;
+  std::vector<Moving> _moving;
   std::vector<int> _free;
   // Entries freed since the last step; their ids may still appear in its exits.
   std::vector<int> _freedThisStep;
