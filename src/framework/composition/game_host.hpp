@@ -14,17 +14,20 @@
 namespace engine {
 class AssetCatalogue;
 class AudioDevice;
+class ComponentRegistry;
 class Container;
 class FrameClock;
 class FrameLoop;
 class Input;
 class InstanceLock;
+class Instantiator;
 class Log;
 class ManualWallClock;
 class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TemplateLibrary;
 class TweenRunner;
 class WallClock;
 class Window;
@@ -32,6 +35,7 @@ class Window;
 
 namespace stelvane {
 
+class GameHalt;
 class GameInstaller;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
@@ -72,7 +76,8 @@ class GameHost {
   /// Stops every routine and callback, then destroys the game, then saves.
   ~GameHost();
 
-  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless).
+  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless). Throws
+  /// HostError (exit status 1) once the game has halted, for instance on a table it cannot start without.
   void Frame(bool draw = true);
   bool QuitRequested() const;
 
@@ -96,6 +101,10 @@ class GameHost {
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
+  /// The templates the game has loaded, the components they may name, and what builds objects from them.
+  engine::TemplateLibrary& GetTemplates() const { return *_templates; }
+  engine::ComponentRegistry& GetComponents() const { return *_components; }
+  engine::Instantiator& GetInstantiator() const { return *_instantiator; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -118,6 +127,10 @@ class GameHost {
   std::unique_ptr<engine::Random> _random;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
+  std::unique_ptr<engine::TemplateLibrary> _templates;
+  std::unique_ptr<engine::ComponentRegistry> _components;
+  std::unique_ptr<engine::Instantiator> _instantiator;
+  std::unique_ptr<GameHalt> _halt;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   GameInstaller* _installer = nullptr;
