@@ -105,7 +105,7 @@ void ResSystem::LoadTemplateAsync(std::string_view address, TemplateCompletion c
                    });
 }
 
-Routine ResSystem::LoadTemplateAsync(std::string address, const engine::TemplateNode** result) {
+Routine ResSystem::LoadTemplateAsync(std::string address, const engine::TemplateNode*& result) {
   struct Answer {
     const engine::TemplateNode* node = nullptr;
     std::string error;
@@ -119,7 +119,7 @@ Routine ResSystem::LoadTemplateAsync(std::string address, const engine::Template
   });
   co_await Until([answer] { return answer->arrived; });
   ReportAwaitedLoad(address, answer->node != nullptr, answer->error);
-  *result = answer->node;
+  result = answer->node;
 }
 
 void ResSystem::CheckAssetExist(std::string_view address, std::function<void(bool exists)> completion) {

@@ -56,10 +56,10 @@ class ResSystem {
     if (progress) TrackProgress(request, std::move(progress));
   }
 
-  /// The awaitable form: `co_await res.LoadAsync(address, &asset);` leaves the asset, or none, in `result`,
+  /// The awaitable form: `co_await res.LoadAsync(address, asset);` leaves the asset, or none, in `result`,
   /// which must outlive the wait.
   template <typename T>
-  Routine LoadAsync(std::string address, std::shared_ptr<const T>* result) {
+  Routine LoadAsync(std::string address, std::shared_ptr<const T>& result) {
     auto answer = std::make_shared<engine::Loaded<T>>();
     auto arrived = std::make_shared<bool>(false);
     _assets->Load<T>(address, Owner(), [answer, arrived](const engine::Loaded<T>& loaded) {
@@ -68,7 +68,7 @@ class ResSystem {
     });
     co_await Until([arrived] { return *arrived; });
     ReportAwaitedLoad(address, answer->asset != nullptr, answer->error);
-    *result = answer->asset;
+    result = answer->asset;
   }
 
   /// As `LoadAsync`, with the outcome spelt out: (asset, true, "") or (none, false, the reason).
@@ -88,7 +88,7 @@ class ResSystem {
   /// An object template with every template it builds on; the answer stays valid for the run.
   void LoadTemplateAsync(std::string_view address, TemplateCompletion completion, Progress progress = nullptr);
   /// The awaitable form of the template load; `result` must outlive the wait.
-  Routine LoadTemplateAsync(std::string address, const engine::TemplateNode** result);
+  Routine LoadTemplateAsync(std::string address, const engine::TemplateNode*& result);
 
   /// Whether the catalogue knows the address (shipped, cached or to download).
   void CheckAssetExist(std::string_view address, std::function<void(bool exists)> completion);
