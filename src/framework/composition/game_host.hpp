@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/inject/dictionary_pool.hpp"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -23,6 +25,7 @@ class InstanceLock;
 class Instantiator;
 class Log;
 class ManualWallClock;
+class PlayerPaths;
 class Preferences;
 class Random;
 class Renderer;
@@ -33,9 +36,14 @@ class WallClock;
 class Window;
 }  // namespace engine
 
+namespace stelvane::platform {
+class LocalServices;
+}
+
 namespace stelvane {
 
 class GameHalt;
+class GameHost;
 class GameInstaller;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
@@ -52,6 +60,11 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
+  /// A link that opened the game; the game hears of it as attribution starts.
+  std::string link;
+  /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and
+  /// services here, so the game sees them from its first moment.
+  std::function<void(GameHost&)> beforeStart;
 };
 
 /// The game could not be set up; the message says why, for the player.
@@ -88,6 +101,7 @@ class GameHost {
 
   const HostOptions& Options() const { return _options; }
   engine::Log& GetLog() const { return _log; }
+  const engine::PlayerPaths& GetPaths() const { return *_paths; }
   engine::Scene& GetScene() const { return *_scene; }
   engine::Container& GetContainer() const { return *_container; }
   engine::Input& GetInput() const { return *_input; }
@@ -100,6 +114,8 @@ class GameHost {
   engine::ManualWallClock* GetManualWallClock() const { return _manualClock; }
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
+  /// What a phone would supply, and the platform's sheets.
+  platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
   /// The templates the game has loaded, the components they may name, and what builds objects from them.
   engine::TemplateLibrary& GetTemplates() const { return *_templates; }
@@ -111,9 +127,12 @@ class GameHost {
  private:
   void HandleApplicationEvents();
   void Draw();
+  /// A frame while a platform sheet is up: the sheet's alone, with the game's last picture beneath it.
+  void SheetFrame(bool draw);
 
   HostOptions _options;
   engine::Log& _log;
+  std::unique_ptr<engine::PlayerPaths> _paths;
   std::unique_ptr<engine::InstanceLock> _lock;
   std::unique_ptr<engine::Preferences> _preferences;
   std::unique_ptr<engine::AssetCatalogue> _assets;
@@ -125,6 +144,8 @@ class GameHost {
   std::unique_ptr<engine::WallClock> _wallClock;
   engine::ManualWallClock* _manualClock = nullptr;
   std::unique_ptr<engine::Random> _random;
+  // Before the game's objects, so the game can hold on to its services until it is gone.
+  std::unique_ptr<platform::LocalServices> _services;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::TemplateLibrary> _templates;
@@ -133,7 +154,9 @@ class GameHost {
   std::unique_ptr<GameHalt> _halt;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
+  engine::DictionaryPool _dictionaries;
   GameInstaller* _installer = nullptr;
+  double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
 };

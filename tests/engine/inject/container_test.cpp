@@ -221,3 +221,22 @@ TEST(SignalBus, NamedHandlersUnsubscribeByNameAndRefuseDoubles) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/inject/dictionary_pool.hpp"
+
+namespace engine {
+
+TEST(DictionaryPool, HandsBackEmptiedDictionaries) {
+  DictionaryPool pool;
+  auto first = pool.Take();
+  (*first)["level"] = 3;
+  DictionaryPool::Dictionary* address = first.get();
+  pool.Give(std::move(first));
+  auto again = pool.Take();
+  EXPECT_EQ(again.get(), address);
+  EXPECT_TRUE(again->is_object());
+  EXPECT_TRUE(again->empty());
+  EXPECT_EQ(pool.FreeCount(), 0u);
+}
+
+}  // namespace engine
