@@ -7,10 +7,10 @@
 
 #include "engine/core/clock.hpp"
 #include "framework/app/analytics_events.hpp"
-#include "framework/app/network_reachability.hpp"
 #include "framework/save/save_system.hpp"
 #include "framework/utils/time_utils.hpp"
 #include "framework_fixture.hpp"
+#include "platform/device.hpp"
 
 namespace stelvane {
 namespace {
@@ -125,13 +125,15 @@ TEST_F(AppSystemTest, TheSavedTotalStopsAtTheLargestStoredValueInsteadOfWrapping
 }
 
 TEST_F(AppSystemTest, TheNetworkIsReachableUnlessTheDeviceSaysOtherwise) {
-  struct Network final : NetworkReachability {
+  struct Network final : platform::Device {
+    platform::DeviceLocale Locale() const override { return {}; }
     bool NetworkReachable() override { return reachable; }
+    bool OpenUrl(const std::string&) override { return false; }
     bool reachable = false;
   } network;
   EXPECT_TRUE(container.Instantiate<AppSystem>()->NetworkReachable()) << "no report of the device";
   engine::Container scope(log, &container);
-  scope.BindInstance<NetworkReachability>(&network);
+  scope.BindInstance<platform::Device>(&network);
   auto app = scope.Instantiate<AppSystem>();
   EXPECT_FALSE(app->NetworkReachable());
   network.reachable = true;

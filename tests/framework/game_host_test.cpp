@@ -7,6 +7,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/app/app_system.hpp"
+#include "framework/app/review_system.hpp"
 #include "framework/audio/audio_system.hpp"
 #include "framework/composition/game_installer.hpp"
 #include "framework/config/global_setting.hpp"
@@ -18,6 +19,8 @@
 #include "framework/save/save_system.hpp"
 #include "framework/user/privilege_system.hpp"
 #include "framework/user/user_system.hpp"
+#include "platform/local/local_review.hpp"
+#include "platform/local/local_services.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,12 @@ TEST_F(GameHostTest, StartsTheGameWideSystemsAndPassesThePauseOnToThem) {
   host.GetManualWallClock()->Advance(10'000);
   installer->OnApplicationQuit();
   EXPECT_EQ(container.Resolve<SaveSystem>()->LoadInt("app_online_time"), 100);
+
+  // The platform's services are the ones the systems use.
+  EXPECT_TRUE(container.Resolve<AppSystem>()->NetworkReachable());
+  container.Resolve<ReviewSystem>()->Review();
+  for (int i = 0; i < 120 && host.GetServices().Review().Launches() == 0; ++i) host.Frame(false);
+  EXPECT_EQ(host.GetServices().Review().Launches(), 1);
 }
 
 TEST_F(GameHostTest, AGlobalConfigThatCannotBeReadEndsTheRunWithAMessage) {

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "framework/haptics/vibration_helper.hpp"
 #include "framework/save/save_system.hpp"
 #include "framework_fixture.hpp"
+#include "platform/vibration.hpp"
 
 namespace stelvane {
 namespace {
 
-class RecordingMotor final : public VibrationHelper {
+class RecordingMotor final : public platform::Vibration {
  public:
-  bool IsVibrationAvailable() override {
+  bool Available() override {
     calls.push_back("available");
     return available;
   }
-  void Vibrate(std::int64_t duration, std::int32_t amplitude) override {
+  void Vibrate(std::int64_t duration, int amplitude) override {
     calls.push_back("vibrate " + std::to_string(duration) + " " + std::to_string(amplitude));
   }
   bool available = true;
@@ -29,10 +29,10 @@ class RecordingMotor final : public VibrationHelper {
 class HapticSystemTest : public FrameworkFixture {
  protected:
   HapticSystemTest() { container.Bind<SaveSystem>(); }
-  std::unique_ptr<HapticSystem> Make(VibrationHelper* motor) {
+  std::unique_ptr<HapticSystem> Make(platform::Vibration* motor) {
     engine::Container* from = &container;
     if (motor) {
-      child.BindInstance<VibrationHelper>(motor);
+      child.BindInstance<platform::Vibration>(motor);
       from = &child;
     }
     auto haptics = from->Instantiate<HapticSystem>();
@@ -66,7 +66,7 @@ TEST_F(HapticSystemTest, PulsesOnlyWhenSwitchedOnAndTheDeviceCanVibrate) {
     RecordingMotor motor;
     motor.available = c.available;
     engine::Container scope(log, &container);
-    scope.BindInstance<VibrationHelper>(&motor);
+    scope.BindInstance<platform::Vibration>(&motor);
     auto haptics = scope.Instantiate<HapticSystem>();
     haptics->Initialize();
     haptics->VibrateLight();

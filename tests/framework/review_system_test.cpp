@@ -6,20 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/in_app_review.hpp"
+#include "platform/review_service.hpp"
 #include "systems_fixture.hpp"
 
 namespace stelvane {
 namespace {
 
+using platform::ReviewError;
+using platform::ReviewInfo;
+
 /// A store review service that answers on the next frame the test runs, as set up.
-class ScriptedReview final : public InAppReview {
+class ScriptedReview final : public platform::ReviewService {
  public:
-  void RequestReviewFlow(std::function<void(ReviewErrorCode, std::optional<ReviewInfo>)> done) override {
+  void RequestReview(std::function<void(ReviewError, std::optional<ReviewInfo>)> done) override {
     steps.push_back("request");
     answers.push_back([this, done] { done(requestError, info); });
   }
-  void LaunchReviewFlow(const ReviewInfo& launched, std::function<void(ReviewErrorCode)> done) override {
+  void LaunchReview(const ReviewInfo& launched, std::function<void(ReviewError)> done) override {
     steps.push_back("launch " + launched.token);
     answers.push_back([this, done] { done(launchError); });
   }
@@ -28,8 +31,8 @@ class ScriptedReview final : public InAppReview {
     answers.clear();
     for (auto& answer : due) answer();
   }
-  ReviewErrorCode requestError = ReviewErrorCode::NoError;
-  ReviewErrorCode launchError = ReviewErrorCode::NoError;
+  ReviewError requestError = ReviewError::None;
+  ReviewError launchError = ReviewError::None;
   std::optional<ReviewInfo> info = ReviewInfo{"flow-1"};
   std::vector<std::string> steps;
   std::vector<std::function<void()>> answers;
@@ -40,7 +43,7 @@ class ReviewSystemTest : public SystemsFixture {
   /// Runs the review to its end, answering each request a frame after it was made.
   void Run(ScriptedReview* review) {
     engine::Container scope(log, &container);
-    if (review) scope.BindInstance<InAppReview>(review);
+    if (review) scope.BindInstance<platform::ReviewService>(review);
     auto system = scope.Instantiate<ReviewSystem>();
     system->Review();
     for (int i = 0; i < 30; ++i) {
@@ -53,30 +56,25 @@ class ReviewSystemTest : public SystemsFixture {
 TEST_F(ReviewSystemTest, RequestsWaitsThenLaunchesAndLogsEachFailure) {
   struct Case {
     const char* name;
-    ReviewErrorCode requestError;
+    ReviewError requestError;
     bool hasInfo;
-    ReviewErrorCode launchError;
+    ReviewError launchError;
     std::vector<std::string> steps;
     const char* error;  // the one error line, or none
   };
   const Case cases[] = {
-      {"success", ReviewErrorCode::NoError, true, ReviewErrorCode::NoError, {"request", "launch flow-1"}, nullptr},
+      {"success", ReviewError::None, true, ReviewError::None, {"request", "launch flow-1"}, nullptr},
       {"request fails",
-       ReviewErrorCode::NetworkError,
+       ReviewError::NetworkError,
        true,
-       ReviewErrorCode::NoError,
+       ReviewError::None,
        {"request"},
        "[ZR] - Error initializing in-app review request flow: NetworkError"},
-      {"no flow",
-       ReviewErrorCode::NoError,
-       false,
-       ReviewErrorCode::NoError,
-       {"request"},
-       "[ZR] - PlayReviewInfo is null."},
+      {"no flow", ReviewError::None, false, ReviewError::None, {"request"}, "[ZR] - PlayReviewInfo is null."},
       {"launch fails",
-       ReviewErrorCode::NoError,
+       ReviewError::None,
        true,
-       ReviewErrorCode::Unknown,
+       ReviewError::Unknown,
        {"request", "launch flow-1"},
        "[ZR] - Error launch review flow: Unknown"},
   };
@@ -97,7 +95,7 @@ TEST_F(ReviewSystemTest, RequestsWaitsThenLaunchesAndLogsEachFailure) {
 TEST_F(ReviewSystemTest, TheLaunchWaitsATenthOfASecondOfGameTimeAfterTheRequest) {
   ScriptedReview review;
   engine::Container scope(log, &container);
-  scope.BindInstance<InAppReview>(&review);
+  scope.BindInstance<platform::ReviewService>(&review);
   auto system = scope.Instantiate<ReviewSystem>();
   system->Review();
   Frame();

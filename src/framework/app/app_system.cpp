@@ -5,9 +5,9 @@
 
 #include "engine/core/clock.hpp"
 #include "framework/app/analytics_events.hpp"
-#include "framework/app/network_reachability.hpp"
 #include "framework/save/save_system.hpp"
 #include "framework/utils/time_utils.hpp"
+#include "platform/device.hpp"
 
 namespace stelvane {
 
@@ -28,7 +28,7 @@ constexpr Threshold kThresholds[] = {
 
 }  // namespace
 
-bool AppSystem::NetworkReachable() { return !_network || _network->NetworkReachable(); }
+bool AppSystem::NetworkReachable() { return !_device || _device->NetworkReachable(); }
 
 std::int64_t AppSystem::Now() const { return _timeUtils->GetTimeStamp(true); }
 

@@ -10,10 +10,13 @@ namespace engine {
 class FrameClock;
 }
 
+namespace stelvane::platform {
+class Device;
+}
+
 namespace stelvane {
 
 class AnalyticsEvents;
-class NetworkReachability;
 class SaveSystem;
 class TimeUtils;
 
@@ -57,7 +60,7 @@ class AppSystem final : public engine::Initializable, public engine::Tickable {
   Injected<AnalyticsEvents> _analysisSystem{kOptional};
   Injected<TimeUtils> _timeUtils;
   Injected<engine::FrameClock> _clock;
-  Injected<NetworkReachability> _network{kOptional};
+  Injected<platform::Device> _device{kOptional};
   std::int64_t _onlineTime = 0;
   bool _isInitialized = false;
   bool _isTracking = false;

@@ -6,9 +6,12 @@ namespace engine {
 class Log;
 }
 
+namespace stelvane::platform {
+class ReviewService;
+}
+
 namespace stelvane {
 
-class InAppReview;
 class RoutineHost;
 
 /// Runs the store's in-app review when the player agrees to rate the game. Nothing comes back: the flow
@@ -23,7 +26,7 @@ class ReviewSystem {
 
   Injected<RoutineHost> _routineHost;
   Injected<engine::Log> _log;
-  Injected<InAppReview> _inAppReview{kOptional};
+  Injected<platform::ReviewService> _reviewService{kOptional};
 };
 
 }  // namespace stelvane

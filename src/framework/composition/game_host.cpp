@@ -26,7 +26,10 @@
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
 #include "engine/storage/preferences.hpp"
+#include "platform/local/local_device.hpp"
+#include "platform/local/local_review.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/local/local_vibration.hpp"
 #include "platform/local/sheet_stack.hpp"
 
 #include <algorithm>
@@ -145,6 +148,10 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_instantiator.get());
   _container->BindInstance(_halt.get());
   _container->BindInstance(_services.get());
+  // The game's systems ask for the services they use by their interfaces.
+  _container->BindInstance<platform::Device>(&_services->Device());
+  _container->BindInstance<platform::ReviewService>(&_services->Review());
+  _container->BindInstance<platform::Vibration>(&_services->Vibration());
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] {

@@ -1,13 +1,13 @@
 #include "framework/haptics/haptic_system.hpp"
 
-#include "framework/haptics/vibration_helper.hpp"
 #include "framework/save/save_system.hpp"
+#include "platform/vibration.hpp"
 
 namespace stelvane {
 
-void HapticSystem::Initialize() { _helper = _vibrationHelper.Get(); }
+void HapticSystem::Initialize() { _helper = _vibration.Get(); }
 
-bool HapticSystem::VibrationAvailable() { return _helper && _helper->IsVibrationAvailable(); }
+bool HapticSystem::VibrationAvailable() { return _helper && _helper->Available(); }
 
 bool HapticSystem::IsVibrationEnabled() const { return _saveSystem->LoadInt(VibrationSetting, 1) == 1; }
 

@@ -6,10 +6,13 @@
 #include "engine/inject/hooks.hpp"
 #include "framework/engine_names.hpp"
 
+namespace stelvane::platform {
+class Vibration;
+}
+
 namespace stelvane {
 
 class SaveSystem;
-class VibrationHelper;
 
 /// A short vibration pulse on hits, kills and interface clicks, behind the settings screen's switch. A
 /// device without a vibration motor simply gets no pulse.
@@ -35,8 +38,8 @@ class HapticSystem final : public engine::Initializable {
   void Pulse();
 
   Injected<SaveSystem> _saveSystem;
-  Injected<VibrationHelper> _vibrationHelper{kOptional};
-  VibrationHelper* _helper = nullptr;
+  Injected<platform::Vibration> _vibration{kOptional};
+  platform::Vibration* _helper = nullptr;
 };
 
 }  // namespace stelvane
