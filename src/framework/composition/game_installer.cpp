@@ -1,5 +1,7 @@
 #include "framework/composition/game_installer.hpp"
 
+#include "battle/quorath/quorath_system.hpp"
+#include "battle/stage/stage_system.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
@@ -19,6 +21,8 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   _container = &container;
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
   container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
+  container.Bind<StageSystem>();
+  container.Bind<QuorathSystem>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
