@@ -57,7 +57,9 @@ void ExpandCurve(const YAML::Node& row, const std::vector<PackedField>& fields, 
     const auto key = entry.first.Scalar();
     if (key == "curve") continue;
     if (!Known(fields, key)) throw BakeError(file, YamlLine(entry.first), fmt::format("no field '{}'", key));
-    base.values[key] = entry.second;
+    if (!base.values.emplace(key, entry.second).second) {
+      throw BakeError(file, YamlLine(entry.first), fmt::format("field '{}' is given twice", key));
+    }
   }
   for (std::size_t i = 0;; ++i) {
     const double value = from + static_cast<double>(i) * step;
@@ -95,7 +97,9 @@ std::vector<PackedRow> PackedRows::Expand(const YAML::Node& rows, const std::vec
         for (const auto& entry : row) {
           const auto key = entry.first.Scalar();
           if (!Known(fields, key)) throw BakeError(file, YamlLine(entry.first), fmt::format("no field '{}'", key));
-          packed.values[key] = entry.second;
+          if (!packed.values.emplace(key, entry.second).second) {
+            throw BakeError(file, YamlLine(entry.first), fmt::format("field '{}' is given twice", key));
+          }
         }
       } else {
         throw BakeError(file, packed.line, "a row is a list of values or a map of fields");
