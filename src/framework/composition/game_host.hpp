@@ -16,11 +16,13 @@
 namespace engine {
 class AssetCatalogue;
 class AudioDevice;
+class ComponentRegistry;
 class Container;
 class FrameClock;
 class FrameLoop;
 class Input;
 class InstanceLock;
+class Instantiator;
 class Log;
 class ManualWallClock;
 class PlayerPaths;
@@ -28,6 +30,7 @@ class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TemplateLibrary;
 class TweenRunner;
 class WallClock;
 class Window;
@@ -35,6 +38,7 @@ class Window;
 
 namespace stelvane {
 
+class GameHalt;
 class GameHost;
 class GameInstaller;
 
@@ -79,7 +83,8 @@ class GameHost {
   /// Stops every routine and callback, then destroys the game, then saves.
   ~GameHost();
 
-  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless).
+  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless). Throws
+  /// HostError (exit status 1) once the game has halted, for instance on a table it cannot start without.
   void Frame(bool draw = true);
   bool QuitRequested() const;
 
@@ -104,6 +109,10 @@ class GameHost {
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
+  /// The templates the game has loaded, the components they may name, and what builds objects from them.
+  engine::TemplateLibrary& GetTemplates() const { return *_templates; }
+  engine::ComponentRegistry& GetComponents() const { return *_components; }
+  engine::Instantiator& GetInstantiator() const { return *_instantiator; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -127,6 +136,10 @@ class GameHost {
   std::unique_ptr<engine::Random> _random;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
+  std::unique_ptr<engine::TemplateLibrary> _templates;
+  std::unique_ptr<engine::ComponentRegistry> _components;
+  std::unique_ptr<engine::Instantiator> _instantiator;
+  std::unique_ptr<GameHalt> _halt;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;
