@@ -205,7 +205,8 @@ class EconomyTest : public ::testing::Test {
   void AdvanceSeconds(std::int64_t seconds) { clock.Advance(seconds * 1000); }
 
   /// Runs `body` in a run of its own process, which is then killed outright: no quit, no pause, no commit
-  /// beyond the frames `body` ran. The parent must hold no run meanwhile.
+  /// beyond the frames `body` ran. The parent must hold no run meanwhile, and its clock does not see the
+  /// child's moves.
   void RunAndKill(const std::function<void(EconomyRun&)>& body) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
