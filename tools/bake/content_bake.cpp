@@ -12,6 +12,7 @@
 
 #include "bake/bake_error.hpp"
 #include "bake/bake_plan.hpp"
+#include "bake/chunked_table_baker.hpp"
 #include "bake/content_tree.hpp"
 #include "bake/copy_baker.hpp"
 #include "bake/file_io.hpp"
@@ -129,6 +130,7 @@ ContentBake ContentBake::Standard(engine::Log& log) {
   bake.Add(std::make_unique<FontBaker>());
   bake.Add(std::make_unique<SvgBaker>());
   bake.Add(std::make_unique<TableBaker>());
+  bake.Add(std::make_unique<ChunkedTableBaker>());
   bake.Add(std::make_unique<StageBaker>());
   bake.Add(std::make_unique<CopyBaker>());
   return bake;
