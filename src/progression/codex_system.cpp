@@ -13,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/storage/player_paths.hpp"
+#include "framework/app/analytics_events.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/config/binary_extension.hpp"
 #include "framework/config/config_read_error.hpp"
@@ -26,7 +27,7 @@
 #include "progression/reward_system.hpp"
 
 // The minion component and the analytics service are written beside this one; until they are in the
-// build, a kill signal cannot name its minion and reports are dropped.
+// build, a kill signal cannot name its minion and the passed-boss count is not reported.
 #if __has_include("battle/minion/minion.hpp")
 #include "battle/minion/minion.hpp"
 #define STELVANE_HAS_MINION 1
@@ -390,19 +391,11 @@ void CodexSystem::ReportQuorathPassed() {
 }
 
 void CodexSystem::ReportBossGet(std::optional<int> imageId) {
-#ifdef STELVANE_HAS_ANALYSIS_SYSTEM
-  if (_analysisSystem && imageId) _analysisSystem->OnEvent("BossGet", "bosspicid", *imageId);
-#else
-  (void)imageId;
-#endif
+  if (_analyticsEvents && imageId) _analyticsEvents->OnEvent("BossGet", {{"bosspicid", *imageId}});
 }
 
 void CodexSystem::ReportGemUse(int scene, double amount) {
-#ifdef STELVANE_HAS_ANALYSIS_SYSTEM
-  if (_analysisSystem) _analysisSystem->OnGemUse(scene, amount);
-#else
-  (void)scene, (void)amount;
-#endif
+  if (_analyticsEvents) _analyticsEvents->OnEvent("GemUse", {{"usescene", scene}, {"usenum", amount}});
 }
 
 }  // namespace stelvane

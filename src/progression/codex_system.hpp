@@ -23,6 +23,7 @@ class SignalBus;
 namespace stelvane {
 
 class AnalysisSystem;
+class AnalyticsEvents;
 class ByteReader;
 class CurrencySystem;
 class MinionSystem;
@@ -121,6 +122,7 @@ class CodexSystem {
   Injected<RedPointSystem> _redPointSystem;
   Injected<engine::PlayerPaths> _playerPaths;
   Injected<AnalysisSystem> _analysisSystem{kOptional};
+  Injected<AnalyticsEvents> _analyticsEvents{kOptional};
   Injected<engine::Log> _log;
 
   std::unique_ptr<SQLiteUtils> _sqliteUtils;

@@ -6,14 +6,26 @@
 #include "battle/quorath/quorath_info.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_phase_info.hpp"
+#include "framework/app/analytics_events.hpp"
 #include "spells_fixture.hpp"
 
 namespace stelvane {
 namespace {
 
+/// Keeps each analytics event as its name and parameters.
+class RecordingAnalytics final : public AnalyticsEvents {
+ public:
+  void OnEvent(std::string_view eventName, const nlohmann::json& parameters) override {
+    events.push_back(std::string(eventName) + " " + parameters.dump());
+  }
+  void UserSetOnce(std::string_view, const nlohmann::json&) override {}
+  std::vector<std::string> events;
+};
+
 class CodexSystemTest : public SpellsFixture {
  protected:
   CodexSystemTest() {
+    container.BindInstance<AnalyticsEvents>(&analytics);
     ConfigTableWriter minions;
     for (int id : {3, 1, 2}) {
       const std::vector<std::int32_t> angles = {0, 360};
@@ -67,6 +79,8 @@ class CodexSystemTest : public SpellsFixture {
     return bosses;
   }
   CodexSystem& Codex() { return SpellsFixture::Codex(); }
+
+  RecordingAnalytics analytics;
 };
 
 TEST_F(CodexSystemTest, OnlyTheStelvanesKillsCountAndAKillRegisters) {
@@ -165,6 +179,9 @@ TEST_F(CodexSystemTest, PhaseEndsFillTheBossCodexOnceAndReportEveryTime) {
   EXPECT_EQ(Badge(RedPointType::CodexQuorathItem, 4), 1);
   EXPECT_EQ(Badge(RedPointType::CodexQuorathItem, 6), 1);
   EXPECT_EQ(Badge(RedPointType::CodexQuorathItem, 7), 0);
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{R"(BossGet {"bosspicid":11})", R"(BossGet {"bosspicid":12})",
+                                                        R"(BossGet {"bosspicid":12})", R"(BossGet {"bosspicid":13})",
+                                                        R"(BossGet {"bosspicid":21})", R"(BossGet {"bosspicid":22})"}));
   EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -195,8 +212,10 @@ TEST_F(CodexSystemTest, APictureIsBoughtForItsGemsOnceWithItsHitVideo) {
   EXPECT_FALSE(picture.HasBought);
 
   SetGems(10);
+  analytics.events.clear();
   EXPECT_TRUE(Codex().SaveToGallery(4, picture));
   EXPECT_EQ(Gems(), 0);
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{R"(GemUse {"usenum":10.0,"usescene":3})"}));
   EXPECT_TRUE(picture.HasBought);
   EXPECT_EQ(Codex(1),
             (std::vector<std::pair<int, std::vector<Picture>>>{{4, {{11, 111, 0, false}, {12, 112, 901, true}}}}));
@@ -208,6 +227,7 @@ TEST_F(CodexSystemTest, APictureIsBoughtForItsGemsOnceWithItsHitVideo) {
   EXPECT_FALSE(Codex().SaveToGallery(4, unknown));
   EXPECT_FALSE(Codex().SaveToGallery(5, picture));
   EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(analytics.events.size(), 1u);
   EXPECT_EQ(Codex().GetQuorathImageSaveCost(4, 12), 10);
 }
 
