@@ -454,5 +454,18 @@ TEST_F(MagicSystemTest, TheBadgesFollowTheGoldAndTheNewSpellMark) {
   EXPECT_EQ(notice(), 0);
 }
 
+TEST_F(MagicSystemTest, ASpellsBehaviourTemplateIsLoadedByItsId) {
+  AddAsset("GamePlay/Magic/Magic_6.prefab", "children: {}\n");
+  std::vector<const engine::TemplateNode*> loaded;
+  bool missingAnswered = false;
+  Magic().LoadMagic(6, [&](const engine::TemplateNode* node) { loaded.push_back(node); });
+  Magic().LoadMagic(7, [&](const engine::TemplateNode* node) { missingAnswered = node == nullptr; });
+  EXPECT_TRUE(loaded.empty());  // never inside the asking call
+  Settle();
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_NE(loaded[0], nullptr);
+  EXPECT_TRUE(missingAnswered);
+}
+
 }  // namespace
 }  // namespace stelvane
