@@ -244,11 +244,15 @@ TEST_F(MagicSystemTest, AGrantedSpellIsUnlockedOnceAndStaysUnlockedInASlotWithNo
   EXPECT_FALSE(Magic().UnlockMagic(5));
   EXPECT_FALSE(Save().HasKey("magic_new_mark"));
 
+  // A reward of a spell goes through the same unlock.
+  container.Resolve<RewardSystem>()->AssignReward(RewardType::Magic, 6);
+  EXPECT_TRUE(Magic().GetMagicInfo(6)->IsUnlock);
+
   // The next start still shows the paid-for spell as unlocked, with its rows, though its slot is empty.
   auto next = container.Instantiate<MagicSystem>();
   ASSERT_TRUE(Run(next->Initialize()));
   EXPECT_TRUE(next->GetMagicInfo(5)->IsUnlock);
-  EXPECT_FALSE(next->GetMagicInfo(6)->IsUnlock);
+  EXPECT_TRUE(next->GetMagicInfo(6)->IsUnlock);
   EXPECT_TRUE(next->GetMagicLevel(5, 1));
   EXPECT_FALSE(next->GetEquippedMagic(MagicGroupType::Secondary));
 }
