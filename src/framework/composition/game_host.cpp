@@ -1,6 +1,7 @@
 #include "framework/composition/game_host.hpp"
 
 #include "framework/composition/game_installer.hpp"
+#include "framework/composition/presentation.hpp"
 #include "framework/composition/settings.hpp"
 
 #include "engine/animation/tween_runner.hpp"
@@ -128,12 +129,17 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
   _container->BindInstance(_services.get());
+  _presentation = std::make_unique<Presentation>(*_scene, *_renderer, *_assets, _log, _options.screen);
+  _presentation->BindInto(*_container);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] {
     _assets->Update();
+    _presentation->Update();
     _services->Update(_clock->UnscaledDeltaTime(), _input->DroppedFiles());
   });
+  _loop->On(engine::FramePhase::Input, [this] { _presentation->Feed(*_input); });
+  _loop->On(engine::FramePhase::Contacts, [this] { _presentation->StepContacts(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
   _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
@@ -209,6 +215,7 @@ void GameHost::Draw() {
   } else {
     _renderer->BeginFrame();
   }
+  _presentation->Draw();
   for (std::size_t i = 0; i < _drawers.size(); ++i) _drawers[i]();
   _services->Sheets().Draw(*_renderer, glm::vec2(_options.screen));
   if (!_capturing) _renderer->Present();

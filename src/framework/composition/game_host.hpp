@@ -41,6 +41,7 @@ namespace stelvane {
 
 class GameHost;
 class GameInstaller;
+class Presentation;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -112,6 +113,7 @@ class GameHost {
   /// What a phone would supply, and the platform's sheets.
   platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
+  Presentation& GetPresentation() const { return *_presentation; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -142,6 +144,7 @@ class GameHost {
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;
+  std::unique_ptr<Presentation> _presentation;
   GameInstaller* _installer = nullptr;
   double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;
