@@ -27,7 +27,8 @@ constexpr double kRoomTail = 1.5;
 constexpr double kRingOutFloor = -60;
 constexpr double kEndFade = 0.01;
 
-std::string Number(double value) { return fmt::format("{:.6g}", value); }
+// Fixed notation: sox reads no exponents, and a microsecond is finer than any recipe needs.
+std::string Number(double value) { return fmt::format("{:.6f}", value); }
 
 // sox writes floats between the steps, so that no stage clips before the level is set.
 std::vector<std::string> Floats(const fs::path& file) {
@@ -51,7 +52,8 @@ std::vector<std::string> LayerCommand(const SoundRecipe& recipe, const SoundReci
   command.insert(command.end(), {"fade", "q", Number(layer.attack), Number(length), Number(layer.release)});
   command.insert(command.end(), {"gain", Number(layer.volume)});
   // Every layer is as long as the effect, so the mix lines them up from its start.
-  command.insert(command.end(), {"pad", Number(layer.start), Number(recipe.seconds - layer.start - length)});
+  command.insert(command.end(),
+                 {"pad", Number(layer.start), Number(std::max(0.0, recipe.seconds - layer.start - length))});
   return command;
 }
 

@@ -48,7 +48,12 @@ class Fields {
       Fail(value, fmt::format("{} must be a number", name));
       return low;
     }
-    if (!(number >= low && number <= high)) Fail(value, fmt::format("{} must be from {} to {}", name, low, high));
+    // The bounds of a layer come from sums of other fields, so they carry rounding error; a value written to
+    // the millisecond must still fit.
+    constexpr double kSlack = 1e-9;
+    if (!(number >= low - kSlack && number <= high + kSlack)) {
+      Fail(value, fmt::format("{} must be from {:g} to {:g}", name, low, high));
+    }
     return number;
   }
   void Fail(const YAML::Node& at, const std::string& message) {

@@ -176,6 +176,12 @@ TEST_F(SoundBakeTest, AnEffectIsRepeatableAtTheCommonLevelAndLeavesHeadroom) {
   EXPECT_LT(loud.peak, SoundBaker::kCeiling + 0.5);
   EXPECT_GT(loud.peak, SoundBaker::kCeiling - 3);
 
+  // Layers whose start and length are sums that do not come out exact in binary still end with the effect.
+  const auto bells = Write("Audios/Bells.sound.yaml",
+                           "seconds: 0.66\nlayers:\n  - {wave: sine, pitch: 1047, start: 0.21, seconds: 0.45}\n"
+                           "  - {wave: sine, pitch: 2093, start: 0.14, seconds: 0.52}\n");
+  EXPECT_NEAR(Decode(SoundBaker::Bake(bells)).Seconds(), 0.66, 0.02);
+
   // `level` sets an effect below the others by as many decibels.
   const auto quiet = Write("Audios/Quiet.sound.yaml", ReadFile(path) + "level: -6\n");
   EXPECT_NEAR(SoundLevels::Of(Decode(SoundBaker::Bake(quiet))).loudest, SoundBaker::kLoudness - 6, 1);
