@@ -85,6 +85,9 @@ PcmAudio FoldIntoLoop(const PcmAudio& render, std::size_t frames) {
 
 std::string MusicBaker::Bake(const fs::path& path) const {
   const auto options = ReadOptions(ReadFile(path), path);
+  if (!fs::is_regular_file(_soundfont)) {
+    throw BakeError(path, 0, "needs the General MIDI soundfont " + _soundfont.string() + ", which is not installed");
+  }
   ScratchFolder scratch;
   const auto midi = scratch.Path() / "tune.mid";
   const auto wave = scratch.Path() / "tune.wav";

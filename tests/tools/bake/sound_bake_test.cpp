@@ -153,6 +153,8 @@ TEST_F(SoundBakeTest, FaultsInATuneNameTheirLine) {
     const auto path = Write("Audios/Loop.abc", c.text);
     EXPECT_THAT(BakeError([&] { MusicBaker().Bake(path); }), HasSubstr(c.error));
   }
+  EXPECT_THAT(BakeError([&] { MusicBaker(_root / "none.sf3").Bake(Content() / "Audios/Fanfare.abc"); }),
+              HasSubstr("needs the General MIDI soundfont"));
 }
 
 TEST_F(SoundBakeTest, AnEffectIsRepeatableAtTheCommonLevelAndLeavesHeadroom) {
