@@ -11,9 +11,13 @@
 #include "engine/core/random.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/contact_system.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/display_error.hpp"
+#include "engine/render/render_registry.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "engine/render/window.hpp"
 #include "engine/scene/frame_loop.hpp"
 #include "engine/scene/game_object.hpp"
@@ -109,6 +113,13 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     }
   });
 
+  // The sorting layers of the game, in drawing order.
+  _renderRegistry = std::make_unique<engine::RenderRegistry>(
+      engine::SortingLayers({"Background", "Default", "Enemy", "Player", "Effects", "UI"}));
+  _renderSystem = std::make_unique<engine::RenderSystem>(*_renderer, *_renderRegistry, _log);
+  _sprites = std::make_unique<engine::SpriteLibrary>(*_renderer, _assets.get(), &_log);
+  _contacts = std::make_unique<engine::ContactSystem>();
+
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
   _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
   _container = std::make_unique<engine::Container>(_log);
@@ -128,12 +139,19 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
   _container->BindInstance(_services.get());
+  _container->BindInstance(_renderRegistry.get());
+  _container->BindInstance(_renderSystem.get());
+  _container->BindInstance(_sprites.get());
+  _container->BindInstance<engine::SpriteSource>(_sprites.get());
+  _container->BindInstance(_contacts.get());
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] {
     _assets->Update();
+    _sprites->Update();
     _services->Update(_clock->UnscaledDeltaTime(), _input->DroppedFiles());
   });
+  _loop->On(engine::FramePhase::Contacts, [this] { _contacts->Step(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
   _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
@@ -209,6 +227,8 @@ void GameHost::Draw() {
   } else {
     _renderer->BeginFrame();
   }
+  // The world first, then what is drawn over it (the interface), then the platform's sheets.
+  _renderSystem->Render();
   for (std::size_t i = 0; i < _drawers.size(); ++i) _drawers[i]();
   _services->Sheets().Draw(*_renderer, glm::vec2(_options.screen));
   if (!_capturing) _renderer->Present();

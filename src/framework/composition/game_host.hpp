@@ -17,6 +17,7 @@ namespace engine {
 class AssetCatalogue;
 class AudioDevice;
 class Container;
+class ContactSystem;
 class FrameClock;
 class FrameLoop;
 class Input;
@@ -26,8 +27,11 @@ class ManualWallClock;
 class PlayerPaths;
 class Preferences;
 class Random;
+class RenderRegistry;
+class RenderSystem;
 class Renderer;
 class Scene;
+class SpriteLibrary;
 class TweenRunner;
 class WallClock;
 class Window;
@@ -137,6 +141,11 @@ class GameHost {
   std::unique_ptr<engine::Random> _random;
   // Before the game's objects, so the game can hold on to its services until it is gone.
   std::unique_ptr<platform::LocalServices> _services;
+  // The world's drawing and contacts outlive the objects that use them.
+  std::unique_ptr<engine::RenderRegistry> _renderRegistry;
+  std::unique_ptr<engine::RenderSystem> _renderSystem;
+  std::unique_ptr<engine::SpriteLibrary> _sprites;
+  std::unique_ptr<engine::ContactSystem> _contacts;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
