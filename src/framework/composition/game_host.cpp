@@ -1,31 +1,36 @@
 #include "framework/composition/game_host.hpp"
 
+#include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_installer.hpp"
+#include "framework/composition/presentation.hpp"
 #include "framework/composition/settings.hpp"
 
 #include "engine/animation/tween_runner.hpp"
 #include "engine/assets/asset_catalogue.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/input/input.hpp"
-#include "engine/physics/contact_system.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/display_error.hpp"
-#include "engine/render/render_registry.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/render/sprite_library.hpp"
 #include "engine/render/window.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/scene/frame_loop.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/instantiator.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
 #include "engine/storage/preferences.hpp"
+#include "platform/local/local_device.hpp"
+#include "platform/local/local_review.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/local/local_vibration.hpp"
 #include "platform/local/sheet_stack.hpp"
 
 #include <algorithm>
@@ -63,6 +68,10 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   assetOptions.overrideDir = _options.overrideDir;
   assetOptions.fixedDelayFrames = _options.fixedDelayFrames;
   _assets = std::make_unique<engine::AssetCatalogue>(assetOptions, _log);
+  // The game's sounds are Ogg Vorbis; each is decoded once and kept with its bytes.
+  _assets->RegisterDecoder<engine::AudioClip>([](const engine::AssetBytes& bytes, std::string& error) {
+    return engine::AudioClip::DecodeOgg(bytes.Data(), error);
+  });
 
   engine::WindowOptions windowOptions;
   windowOptions.title = "Stelvane";
@@ -113,15 +122,9 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     }
   });
 
-  // The sorting layers of the game, in drawing order.
-  _renderRegistry = std::make_unique<engine::RenderRegistry>(
-      engine::SortingLayers({"Background", "Default", "Enemy", "Player", "Effects", "UI"}));
-  _renderSystem = std::make_unique<engine::RenderSystem>(*_renderer, *_renderRegistry, _log);
-  _sprites = std::make_unique<engine::SpriteLibrary>(*_renderer, _assets.get(), &_log);
-  _contacts = std::make_unique<engine::ContactSystem>();
-
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
   _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
+  _halt = std::make_unique<GameHalt>(_log);
   _container = std::make_unique<engine::Container>(_log);
   _scene->SetContainer(_container.get());
   _container->BindInstance(_scene.get());
@@ -138,20 +141,23 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(&_dictionaries);
   _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
+  _container->BindInstance(_halt.get());
   _container->BindInstance(_services.get());
-  _container->BindInstance(_renderRegistry.get());
-  _container->BindInstance(_renderSystem.get());
-  _container->BindInstance(_sprites.get());
-  _container->BindInstance<engine::SpriteSource>(_sprites.get());
-  _container->BindInstance(_contacts.get());
+  // The game's systems ask for the services they use by their interfaces.
+  _container->BindInstance<platform::Device>(&_services->Device());
+  _container->BindInstance<platform::ReviewService>(&_services->Review());
+  _container->BindInstance<platform::Vibration>(&_services->Vibration());
+  _presentation = std::make_unique<Presentation>(*_scene, *_renderer, *_assets, _log, _options.screen);
+  _presentation->BindInto(*_container);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] {
     _assets->Update();
-    _sprites->Update();
+    _presentation->Update();
     _services->Update(_clock->UnscaledDeltaTime(), _input->DroppedFiles());
   });
-  _loop->On(engine::FramePhase::Contacts, [this] { _contacts->Step(); });
+  _loop->On(engine::FramePhase::Input, [this] { _presentation->Feed(*_input); });
+  _loop->On(engine::FramePhase::Contacts, [this] { _presentation->StepContacts(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
   _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
@@ -190,6 +196,7 @@ void GameHost::Frame(bool draw) {
   } else {
     _loop->RunFrame(SteadySeconds(), draw);
   }
+  if (_halt->Stopped()) throw HostError(_halt->Message(), 1);
 }
 
 void GameHost::SheetFrame(bool draw) {
@@ -227,8 +234,7 @@ void GameHost::Draw() {
   } else {
     _renderer->BeginFrame();
   }
-  // The world first, then what is drawn over it (the interface), then the platform's sheets.
-  _renderSystem->Render();
+  _presentation->Draw();
   for (std::size_t i = 0; i < _drawers.size(); ++i) _drawers[i]();
   _services->Sheets().Draw(*_renderer, glm::vec2(_options.screen));
   if (!_capturing) _renderer->Present();

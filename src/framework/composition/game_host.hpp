@@ -16,22 +16,21 @@
 namespace engine {
 class AssetCatalogue;
 class AudioDevice;
+class ComponentRegistry;
 class Container;
-class ContactSystem;
 class FrameClock;
 class FrameLoop;
 class Input;
 class InstanceLock;
+class Instantiator;
 class Log;
 class ManualWallClock;
 class PlayerPaths;
 class Preferences;
 class Random;
-class RenderRegistry;
-class RenderSystem;
 class Renderer;
 class Scene;
-class SpriteLibrary;
+class TemplateLibrary;
 class TweenRunner;
 class WallClock;
 class Window;
@@ -43,8 +42,10 @@ class LocalServices;
 
 namespace stelvane {
 
+class GameHalt;
 class GameHost;
 class GameInstaller;
+class Presentation;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -89,7 +90,8 @@ class GameHost {
   /// Stops every routine and callback, then destroys the game, then saves.
   ~GameHost();
 
-  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless).
+  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless). Throws
+  /// HostError (exit status 1) once the game has halted, for instance on a table it cannot start without.
   void Frame(bool draw = true);
   bool QuitRequested() const;
 
@@ -116,6 +118,8 @@ class GameHost {
   /// What a phone would supply, and the platform's sheets.
   platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
+  /// Templates, components, pictures, fonts, the world's drawing and the interface.
+  Presentation& GetPresentation() const { return *_presentation; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -141,16 +145,13 @@ class GameHost {
   std::unique_ptr<engine::Random> _random;
   // Before the game's objects, so the game can hold on to its services until it is gone.
   std::unique_ptr<platform::LocalServices> _services;
-  // The world's drawing and contacts outlive the objects that use them.
-  std::unique_ptr<engine::RenderRegistry> _renderRegistry;
-  std::unique_ptr<engine::RenderSystem> _renderSystem;
-  std::unique_ptr<engine::SpriteLibrary> _sprites;
-  std::unique_ptr<engine::ContactSystem> _contacts;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
+  std::unique_ptr<GameHalt> _halt;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;
+  std::unique_ptr<Presentation> _presentation;
   GameInstaller* _installer = nullptr;
   double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;
