@@ -196,6 +196,10 @@ TEST(StageBaker, TablesStagesAndTrainingLevelsLandAtTheAddressesTheGameLoads) {
   - {hp: 10, profit: 3, move: [[0, 0], [1, 1]], moveInterval: [1, 2], minions: [1], spawnInterval: [1, 2],
      perWave: [1, 2], waveHp: 0.1}
 )y");
+  content.Write("Configs/MagicUpgradeConfig_1.table.yaml", R"y(chunk: 100
+fields: [{name: level, type: varint}]
+rows: [{curve: {from: 1, to: 101}, level: level}]
+)y");
   content.Write("Stages/owl.stage.yaml", "phases: []\n");
   engine::Log log;
   log.SetEnabled(false);
@@ -210,7 +214,8 @@ TEST(StageBaker, TablesStagesAndTrainingLevelsLandAtTheAddressesTheGameLoads) {
   fs::remove(content.Root() / "Stages/owl.stage.yaml");
   report = bake.Run(options);
   ASSERT_TRUE(report.Ok()) << report.errors.front();
-  for (const char* address : {"QuorathConfig", "17", "t_1"}) {
+  EXPECT_FALSE(fs::exists(out.Root() / "local" / "MagicUpgradeConfig_1"));
+  for (const char* address : {"QuorathConfig", "17", "t_1", "MagicUpgradeConfig_1_0", "MagicUpgradeConfig_1_1"}) {
     EXPECT_TRUE(fs::exists(out.Root() / "local" / address)) << address;
   }
 }
