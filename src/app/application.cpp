@@ -26,6 +26,7 @@ int Application::Run() {
   options.contentDir = ContentFolder();
   options.screen = _options.screen;
   options.developer = _options.developer;
+  options.link = _options.link;
   std::unique_ptr<GameHost> host;
   try {
     host = std::make_unique<GameHost>(options, _log);

@@ -16,6 +16,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, int& exit
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
       ->capture_default_str();
   app.add_flag("--developer", options.developer, "Put the developer panel in the game");
+  app.add_option("--link", options.link, "Open the game through this link, as a link followed on a phone would");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

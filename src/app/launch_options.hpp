@@ -17,6 +17,8 @@ struct LaunchOptions {
   engine::LogLevel logLevel = engine::LogLevel::Warning;
   bool developer = false;
   glm::ivec2 screen{1080, 1920};
+  /// A link that opened the game (`--link URL`).
+  std::string link;
 };
 
 /// Reads the command line. Returns nothing when the program should stop at once (`--help`, `--version`,

@@ -20,6 +20,7 @@ void Input::Poll() {
   _keyEvents.clear();
   _text.clear();
   _appEvents.clear();
+  _droppedFiles.clear();
   // Moved out first: a synthetic event may inject another, which then waits for the next frame.
   std::vector<std::function<void()>> synthetic;
   synthetic.swap(_synthetic);
@@ -70,6 +71,12 @@ void Input::Handle(const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       _text += event.text.text;
+      break;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        _droppedFiles.emplace_back(event.drop.file);
+        SDL_free(event.drop.file);
+      }
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -184,6 +191,10 @@ void Input::InjectBackground() {
 
 void Input::InjectForeground() {
   _synthetic.push_back([this] { SetPauseReason(_background, false); });
+}
+
+void Input::InjectDrop(std::string path) {
+  _synthetic.push_back([this, path = std::move(path)] { _droppedFiles.push_back(path); });
 }
 
 void Input::InjectQuit() {

@@ -16,8 +16,8 @@ namespace engine {
 
 /// Turns the window library's events into the game's input: one pointer that a mouse and a finger drive
 /// alike (no hover: a mouse that is not pressed is not there), keys and typed text, and the application's
-/// pause, resume and quit. Synthetic events (a test's or a tool's taps) join the same stream, in logical
-/// pixels. Each `Poll` starts a new frame's lists.
+/// pause, resume and quit, and files dropped on the window. Synthetic events (a test's or a tool's taps) join the same
+/// stream, in logical pixels. Each `Poll` starts a new frame's lists.
 class Input {
  public:
   /// Maps a position in window points to logical pixels; the window's letterbox, typically.
@@ -45,12 +45,16 @@ class Input {
   void InjectBackground();
   void InjectForeground();
   void InjectQuit();
+  /// A file dropped on the window, by its path.
+  void InjectDrop(std::string path);
 
   const std::vector<PointerEvent>& PointerEvents() const { return _pointerEvents; }
   const std::vector<KeyEvent>& KeyEvents() const { return _keyEvents; }
   /// Text typed this frame, UTF-8.
   const std::string& Text() const { return _text; }
   const std::vector<AppEvent>& AppEvents() const { return _appEvents; }
+  /// Paths of the files dropped on the window this frame, in the order they came.
+  const std::vector<std::string>& DroppedFiles() const { return _droppedFiles; }
 
   bool Pressed() const { return _pressed; }
   glm::vec2 PointerPosition() const { return _position; }
@@ -73,6 +77,7 @@ class Input {
   std::vector<KeyEvent> _keyEvents;
   std::string _text;
   std::vector<AppEvent> _appEvents;
+  std::vector<std::string> _droppedFiles;
   std::vector<std::function<void()>> _synthetic;
 
   bool _pressed = false;

@@ -185,8 +185,22 @@ void Renderer::UseSurface() {
 
 void Renderer::Clear(Color tint) {
   const Color8 color = Color8::From(tint);
-  const SDL_Rect area{_bounds.x, _bounds.y, _bounds.width, _bounds.height};
+  glm::ivec2 whole{0, 0};
+  if (_target) {
+    whole = _target->Size();
+  } else if (_surface == Surface::Capture) {
+    whole = _capture.Size();
+  } else {
+    SDL_GetRendererOutputSize(_renderer.get(), &whole.x, &whole.y);
+  }
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
+  if (_bounds == RectI{0, 0, whole.x, whole.y}) {
+    // A clear of the whole target costs next to nothing; filling a rectangle costs a pass over every pixel.
+    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_renderer.get());
+    return;
+  }
+  const SDL_Rect area{_bounds.x, _bounds.y, _bounds.width, _bounds.height};
   SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(_renderer.get(), &area);

@@ -46,6 +46,10 @@ bool Inside(const RectI& area, glm::ivec2 size) {
 }
 }  // namespace
 
+void Texture::SetSmooth(bool smooth) {
+  if (Usable()) SDL_SetTextureScaleMode(_texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
 void Texture::Update(const RectI& area, const Bitmap& pixels) {
   if (pixels.Width() != area.width || pixels.Height() != area.height)
     throw std::out_of_range(fmt::format("A {}x{} picture does not fill a {}x{} area", pixels.Width(), pixels.Height(),

@@ -46,6 +46,10 @@ class Texture {
   void UpdateYuv(const std::uint8_t* y, int yPitch, const std::uint8_t* u, int uPitch, const std::uint8_t* v,
                  int vPitch);
 
+  /// Smooth (the default) blends neighbouring pixels when the picture is scaled; off takes the nearest one,
+  /// which is as good for pictures drawn at their own size and cheaper for a renderer without a card.
+  void SetSmooth(bool smooth);
+
   SDL_Texture* Native() const { return _texture; }
 
  private:

@@ -1,8 +1,8 @@
 #include "engine/widgets/image.hpp"
 
+#include "engine/render/sprite.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/widgets/rect_transform.hpp"
-#include "engine/widgets/sprite.hpp"
 #include "engine/widgets/ui_mesh.hpp"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "framework/composition/game_host.hpp"
 
 #include "framework/composition/game_installer.hpp"
+#include "framework/composition/presentation.hpp"
 #include "framework/composition/settings.hpp"
 
 #include "engine/animation/tween_runner.hpp"
@@ -21,7 +22,10 @@
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
 #include "engine/storage/preferences.hpp"
+#include "platform/local/local_services.hpp"
+#include "platform/local/sheet_stack.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 namespace stelvane {
@@ -85,6 +89,27 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     _wallClock = std::make_unique<engine::SystemWallClock>();
   }
   _random = std::make_unique<engine::Random>(_options.seed);
+
+  platform::LocalServicesOptions services;
+  services.dataFolder = paths.Data();
+  services.videosFolder = paths.Videos();
+  services.contentUrl = assetOptions.remoteBaseUrl;
+  services.link = _options.link;
+  services.fontFile = _options.contentDir / "local" / "Fonts" / "Main.otf";
+  if (!std::filesystem::exists(services.fontFile))
+    services.fontFile = "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf";
+  services.screen = _options.screen;
+  services.seed = _options.seed;
+  _services = std::make_unique<platform::LocalServices>(_log, *_wallClock, std::move(services));
+  // A sheet takes the application away from the game as a phone's own screens do: the game pauses under it.
+  _services->Sheets().SetPauseHandler([input = _input.get()](bool paused) {
+    if (paused) {
+      input->InjectBackground();
+    } else {
+      input->InjectForeground();
+    }
+  });
+
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
   _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
   _container = std::make_unique<engine::Container>(_log);
@@ -103,9 +128,18 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(&_dictionaries);
   _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
+  _container->BindInstance(_services.get());
+  _presentation = std::make_unique<Presentation>(*_scene, *_renderer, *_assets, _log, _options.screen);
+  _presentation->BindInto(*_container);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
-  _loop->On(engine::FramePhase::Answers, [this] { _assets->Update(); });
+  _loop->On(engine::FramePhase::Answers, [this] {
+    _assets->Update();
+    _presentation->Update();
+    _services->Update(_clock->UnscaledDeltaTime(), _input->DroppedFiles());
+  });
+  _loop->On(engine::FramePhase::Input, [this] { _presentation->Feed(*_input); });
+  _loop->On(engine::FramePhase::Contacts, [this] { _presentation->StepContacts(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
   _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
@@ -120,6 +154,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   engine::GameObject* root = _scene->CreateObject("GameRoot");
   _installer = root->AddComponent<GameInstaller>();
   _installer->InstallBindings(*_container);
+  if (_options.beforeStart) _options.beforeStart(*this);
   _container->Start();
 }
 
@@ -135,12 +170,25 @@ GameHost::~GameHost() {
 void GameHost::Frame(bool draw) {
   _input->Poll();
   HandleApplicationEvents();
+  if (_services->Sheets().Active()) return SheetFrame(draw);
+  _lastSheetFrame = -1;
   if (_options.headless) {
     if (_manualClock && !_loop->Paused()) _manualClock->Advance(static_cast<std::int64_t>(kFixedStep * 1000 + 0.5));
     _loop->RunFixedFrame(kFixedStep, draw);
   } else {
     _loop->RunFrame(SteadySeconds(), draw);
   }
+}
+
+void GameHost::SheetFrame(bool draw) {
+  double seconds = kFixedStep;
+  if (!_options.headless) {
+    const double now = SteadySeconds();
+    seconds = _lastSheetFrame < 0 ? 0 : std::clamp(now - _lastSheetFrame, 0.0, 0.1);
+    _lastSheetFrame = now;
+  }
+  _services->Sheets().Frame(seconds, _input->PointerEvents());
+  if (draw) Draw();
 }
 
 bool GameHost::QuitRequested() const { return _input->QuitRequested(); }
@@ -167,7 +215,9 @@ void GameHost::Draw() {
   } else {
     _renderer->BeginFrame();
   }
+  _presentation->Draw();
   for (std::size_t i = 0; i < _drawers.size(); ++i) _drawers[i]();
+  _services->Sheets().Draw(*_renderer, glm::vec2(_options.screen));
   if (!_capturing) _renderer->Present();
 }
 

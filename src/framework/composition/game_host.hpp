@@ -33,9 +33,15 @@ class WallClock;
 class Window;
 }  // namespace engine
 
+namespace stelvane::platform {
+class LocalServices;
+}
+
 namespace stelvane {
 
+class GameHost;
 class GameInstaller;
+class Presentation;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -51,6 +57,11 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
+  /// A link that opened the game; the game hears of it as attribution starts.
+  std::string link;
+  /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and
+  /// services here, so the game sees them from its first moment.
+  std::function<void(GameHost&)> beforeStart;
 };
 
 /// The game could not be set up; the message says why, for the player.
@@ -99,13 +110,18 @@ class GameHost {
   engine::ManualWallClock* GetManualWallClock() const { return _manualClock; }
   engine::Random& GetRandom() const { return *_random; }
   engine::Renderer& GetRenderer() const { return *_renderer; }
+  /// What a phone would supply, and the platform's sheets.
+  platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
+  Presentation& GetPresentation() const { return *_presentation; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
  private:
   void HandleApplicationEvents();
   void Draw();
+  /// A frame while a platform sheet is up: the sheet's alone, with the game's last picture beneath it.
+  void SheetFrame(bool draw);
 
   HostOptions _options;
   engine::Log& _log;
@@ -121,12 +137,16 @@ class GameHost {
   std::unique_ptr<engine::WallClock> _wallClock;
   engine::ManualWallClock* _manualClock = nullptr;
   std::unique_ptr<engine::Random> _random;
+  // Before the game's objects, so the game can hold on to its services until it is gone.
+  std::unique_ptr<platform::LocalServices> _services;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;
+  std::unique_ptr<Presentation> _presentation;
   GameInstaller* _installer = nullptr;
+  double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;
   bool _capturing = false;
 };

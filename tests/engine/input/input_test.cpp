@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -182,6 +183,18 @@ TEST_F(InputTest, TheEventQueueDeliversKeysTextAndQuitOnce) {
   EXPECT_EQ(input.Text(), "a");
   EXPECT_EQ(input.AppEvents(), std::vector{AppEvent::Quit});
   EXPECT_TRUE(input.QuitRequested());
+}
+
+TEST_F(InputTest, DroppedFilesLastOneFrame) {
+  SDL_Event drop{};
+  drop.type = SDL_DROPFILE;
+  drop.drop.file = SDL_strdup("/tmp/picked.png");
+  ASSERT_EQ(SDL_PushEvent(&drop), 1) << SDL_GetError();
+  input.InjectDrop("/tmp/second.jpg");
+  input.Poll();
+  EXPECT_EQ(input.DroppedFiles(), (std::vector<std::string>{"/tmp/second.jpg", "/tmp/picked.png"}));
+  input.Poll();
+  EXPECT_TRUE(input.DroppedFiles().empty());
 }
 
 }  // namespace

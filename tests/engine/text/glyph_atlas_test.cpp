@@ -109,7 +109,9 @@ TEST_F(GlyphAtlasTest, RasterizesOutlinedGlyphsQuickly) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / (2.0 * count);
   std::printf("%.4f ms a glyph picture\n", each);
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
-  EXPECT_LT(each, 0.25);  // a generous bound; an optimised build measures far less
+  // Only a gross slowdown fails: the suite runs in parallel with other work, and the speed itself is
+  // measured as a benchmark (an optimised build takes well under a tenth of this).
+  EXPECT_LT(each, 1.0);
 #endif
 }
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/image.hpp"
 
-#include "engine/widgets/sprite.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/widgets/ui_mesh.hpp"
 #include "widget_fixture.hpp"
 
