@@ -195,8 +195,8 @@ TEST_F(StageMediaTest, OtherBossesDownloadOnceAndAFailureMarksNothingElse) {
   bus.Fire(ImageDownloadStartSignal{201});
   bus.Fire(ImageDownloadStartSignal{999});
   bus.Fire(ImageDownloadCompletedSignal{201, false, "timed out"});
-  EXPECT_EQ(media.events, (std::vector<std::string>{R"(ImgDownloadStart {"bossid":2})",
-                                                    R"(ImgDownloadFail {"bossid":2,"failreason":"timed out"})"}));
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{R"(ImgDownloadStart {"bossid":2})",
+                                                        R"(ImgDownloadFail {"bossid":2,"failreason":"timed out"})"}));
   EXPECT_EQ(media.loadedImages.count(203), 0u);
   EXPECT_TRUE(Stages().PendingImageDownloads().empty());
 
@@ -204,7 +204,7 @@ TEST_F(StageMediaTest, OtherBossesDownloadOnceAndAFailureMarksNothingElse) {
   Stages().LoadStageQuorathImage(2, 2, next.StagePhaseList);
   EXPECT_EQ(media.imageDownloads, (std::vector<int>{201, 201}));
   bus.Fire(ImageDownloadCompletedSignal{201, true, ""});
-  EXPECT_EQ(media.events.back(), R"(ImgDownloadSuccess {"bossid":2})");
+  EXPECT_EQ(analytics.events.back(), R"(ImgDownloadSuccess {"bossid":2})");
   EXPECT_EQ(media.loadedImages, (std::set<int>{101, 103, 203}));
 
   for (const int id : {202, 205, 207}) media.loadedVideos.insert(id);
@@ -214,7 +214,8 @@ TEST_F(StageMediaTest, OtherBossesDownloadOnceAndAFailureMarksNothingElse) {
 TEST_F(StageMediaTest, APhaseWhoseMainPictureIsNotInTheCatalogueIsRefused) {
   media.images.erase(101);
   ASSERT_TRUE(Run(Quoraths().Initialize()));
-  EXPECT_TRUE(Run(Stages().Initialize()));
+  EXPECT_FALSE(Run(Stages().Initialize()));
+  EXPECT_TRUE(halt.Stopped());
   EXPECT_NE(Stages().Failure().find("the stage file 1 of stage 1 is unusable: phase 1 names picture 101"),
             std::string::npos)
       << Stages().Failure();
@@ -232,7 +233,9 @@ TEST_P(StageFaultTest, EndsStartUpWithTheFilesName) {
   AddQuoraths({{1, 0}, {2, 0}});
   if (GetParam().bytes) AddAsset("1", *GetParam().bytes);
   ASSERT_TRUE(Run(Quoraths().Initialize()));
-  EXPECT_TRUE(Run(Stages().Initialize()));  // it ends instead of waiting for ever
+  EXPECT_FALSE(Run(Stages().Initialize()));  // start-up goes no further
+  ASSERT_TRUE(halt.Stopped()) << "the game halts instead of waiting in silence";
+  EXPECT_EQ(halt.Message(), Stages().Failure());
   EXPECT_EQ(Stages().CurrentStageInfo(), nullptr);
   EXPECT_NE(Stages().Failure().find("the stage file 1 of stage 1 is unusable"), std::string::npos);
   EXPECT_NE(Stages().Failure().find(GetParam().reason), std::string::npos) << Stages().Failure();

@@ -43,8 +43,7 @@ namespace stelvane {
 namespace {
 
 // The world's sorting layers, back to front.
-const std::vector<std::string> kSortingLayers = {"Background", "Default", "Minion", "Quorath",
-                                                 "Player",     "Bullet",  "Effect", "Foreground"};
+const std::vector<std::string> kSortingLayers = {"Background", "Default", "Enemy", "Player", "Effects", "UI"};
 
 // The game's faces: the main one for Latin and Japanese, Cyrillic after it, and a face of its own for each
 // language whose characters are drawn differently.
