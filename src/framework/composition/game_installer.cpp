@@ -1,5 +1,7 @@
 #include "framework/composition/game_installer.hpp"
 
+#include "battle/quorath/quorath_system.hpp"
+#include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/mixer_snapshot.hpp"
@@ -63,10 +65,12 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
+  container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
   container.Bind<CurrencySystem>();
   container.Bind<RewardSystem>();
+  container.Bind<QuorathSystem>();
   container.Bind<SignInSystem>();
   container.Bind<FlagSystem>();
   container.Bind<AppSystem>().WithHooks();

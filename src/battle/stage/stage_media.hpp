@@ -1,0 +1,22 @@
+#pragma once
+
+namespace stelvane {
+
+/// What stages need of the picture and video catalogues: whether an id has an entry, whether a video is
+/// downloaded, starting downloads, and marking media that ships with the game as downloaded. The services
+/// bind one; without it every id stands for media that ships with the game.
+class StageMedia {
+ public:
+  virtual ~StageMedia() = default;
+  virtual bool HasImage(int imageId) const = 0;
+  virtual bool HasVideo(int videoId) const = 0;
+  virtual bool IsVideoLoaded(int videoId) const = 0;
+  /// Fires `ImageDownloadStartSignal` and later `ImageDownloadCompletedSignal` when it really downloads.
+  virtual void DownloadImage(int imageId) = 0;
+  /// Does nothing for a video that is loaded or downloading.
+  virtual void DownloadVideo(int videoId) = 0;
+  virtual void CompleteImageDownloadState(int imageId) = 0;
+  virtual void CompleteVideoDownloadState(int videoId) = 0;
+};
+
+}  // namespace stelvane
