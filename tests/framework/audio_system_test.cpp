@@ -15,7 +15,8 @@ namespace {
 
 /// A clip of one second of a steady level, long enough to keep its source busy through a test.
 std::shared_ptr<const engine::AudioClip> Clip() {
-  return engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000, 1000), 1, 48000);
+  // Long enough to go on playing however slowly a loaded machine runs the test.
+  return engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000 * 30, 1000), 1, 48000);
 }
 
 class AudioSystemTest : public SystemsFixture {
