@@ -165,6 +165,9 @@ TEST_F(CodexSystemTest, PhaseEndsFillTheBossCodexOnceAndReportEveryTime) {
   EndPhase(6, 0, Phase(21, std::nullopt));
   EndPhase(6, 0, Phase(22, std::nullopt));
   EndPhase(7, 0, Phase(std::nullopt, std::nullopt));  // no picture: skipped
+  NormalStagePhaseInfo noVideo = Phase(23, std::nullopt);
+  noVideo.QuorathVideo.reset();
+  EndPhase(6, 0, noVideo);  // a picture without its video is skipped too
 
   EXPECT_EQ(Codex(1), (std::vector<std::pair<int, std::vector<Picture>>>{
                           {4, {{11, 111, 0, false}, {12, 112, 901, false}, {13, 113, 0, false}}}}));
@@ -181,7 +184,8 @@ TEST_F(CodexSystemTest, PhaseEndsFillTheBossCodexOnceAndReportEveryTime) {
   EXPECT_EQ(Badge(RedPointType::CodexQuorathItem, 7), 0);
   EXPECT_EQ(analytics.events, (std::vector<std::string>{R"(BossGet {"bosspicid":11})", R"(BossGet {"bosspicid":12})",
                                                         R"(BossGet {"bosspicid":12})", R"(BossGet {"bosspicid":13})",
-                                                        R"(BossGet {"bosspicid":21})", R"(BossGet {"bosspicid":22})"}));
+                                                        R"(BossGet {"bosspicid":21})", R"(BossGet {"bosspicid":22})",
+                                                        R"(BossGet {"bosspicid":23})"}));
   EXPECT_EQ(ErrorCount(), 0u);
 }
 
