@@ -6,6 +6,7 @@
 #include "battle/quorath/quorath_info.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_phase_info.hpp"
+#include "engine/storage/preferences.hpp"
 #include "framework/app/analytics_events.hpp"
 #include "spells_fixture.hpp"
 
@@ -144,6 +145,23 @@ TEST_F(CodexSystemTest, EachKillRewardLevelPaysOnceWhenTheKillsReachIt) {
   EXPECT_EQ(Gems(), 1505);
   EXPECT_EQ(Save().LoadInt("minion_kr_lv_1"), 3);
   EXPECT_EQ(Badge(RedPointType::CodexMinionItem, 1), 0);
+}
+
+TEST_F(CodexSystemTest, AClaimsGemsAndItsNextLevelReachStorageInOneCommit) {
+  Start();
+  Kill(1, 10);
+  ASSERT_TRUE(preferences->Commit());
+  Codex().ClaimMinionKilledReward(1);
+  const auto file = folder.Path() / "data" / "preferences.db";
+  {
+    const engine::Preferences stored(file, log);  // as a run killed before the frame's commit left it
+    EXPECT_FALSE(stored.HasKey("currency_2"));
+    EXPECT_FALSE(stored.HasKey("minion_kr_lv_1"));
+  }
+  ASSERT_TRUE(preferences->Commit());
+  const engine::Preferences stored(file, log);
+  EXPECT_EQ(CurrencySystem::ParseBalance(stored.GetString("currency_2")), 5);
+  EXPECT_EQ(stored.GetInt("minion_kr_lv_1"), 2);
 }
 
 TEST_F(CodexSystemTest, WithoutARewardTableNoLevelIsEverOffered) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/stage/stage_info.hpp"
+#include "engine/storage/preferences.hpp"
 #include "spells_fixture.hpp"
 
 namespace stelvane {
@@ -370,6 +371,25 @@ TEST_F(MagicSystemTest, AnUpgradePaysItsCostExactlyOnce) {
   EXPECT_EQ(Gold(), CostOf(3) - 1);
   EXPECT_EQ(SavedLevel(1), 2);
   EXPECT_EQ(upgraded.size(), 1u);
+}
+
+TEST_F(MagicSystemTest, AnUpgradeAndItsPriceReachStorageInOneCommit) {
+  OneSpellPerSlot();
+  Start();
+  SetGold(CostOf(2));
+  ASSERT_TRUE(preferences->Commit());
+  ASSERT_TRUE(Magic().Upgrade(MagicGroupType::Primary, 1));
+  const auto file = folder.Path() / "data" / "preferences.db";
+  {
+    // A run killed before the frame's commit has stored neither the price nor the level.
+    const engine::Preferences stored(file, log);
+    EXPECT_EQ(stored.GetInt("magic_lv_1"), 1);
+    EXPECT_EQ(stored.GetString("currency_1"), CurrencySystem::FormatBalance(CostOf(2)));
+  }
+  ASSERT_TRUE(preferences->Commit());
+  const engine::Preferences stored(file, log);
+  EXPECT_EQ(stored.GetInt("magic_lv_1"), 2);
+  EXPECT_EQ(CurrencySystem::ParseBalance(stored.GetString("currency_1")), 0);
 }
 
 TEST_F(MagicSystemTest, SeveralLevelsAtOnceTakeNoGoldAndAnnounceOnce) {
