@@ -124,6 +124,8 @@ TEST_F(AudioSystemTest, EachChannelTakesOneSoundPerTenthOfASecondOfGameTime) {
   EXPECT_EQ(Playing("BattleSound"), 2);
 
   frameClock.SetTimeScale(1);
+  Frame(0.05);
+  Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);  // too soon: dropped
   Frame(0.1);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Settle();
