@@ -76,6 +76,19 @@ int Count(const engine::Bitmap& shot, std::array<int, 4> box, Test test) {
   return count;
 }
 
+// The owl again, small, standing in the interface's bottom right corner as on a home screen.
+constexpr const char* kPortrait = R"(
+rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+components:
+  Canvas: {sortingOrder: 10}
+children:
+  owl:
+    rect: {anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-160, 180], sizeDelta: [240, 240]}
+    components:
+      SkeletonAnimation: {skeleton: GamePlay/Quoraths/1/quorath_1.rig, animation: idle}
+      SkeletonGraphic: {pixelsPerUnit: 25, raycastTarget: false}
+)";
+
 class CastRigs : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,10 +160,14 @@ TEST_F(CastRigs, EveryRigLoadsWithItsAnimations) {
 TEST_F(CastRigs, BattleSceneDrawsTheOwlTheMinionsAndTheStelvaneInAFewCalls) {
   Presentation& presentation = host->GetPresentation();
   presentation.Templates().Add("Test/Battle.prefab", kBattle);
+  presentation.Templates().Add("Test/Portrait.prefab", kPortrait);
   engine::GameObject* battle = presentation.GetInstantiator().Instantiate("Test/Battle.prefab", nullptr);
+  engine::GameObject* portrait =
+      presentation.GetInstantiator().Instantiate("Test/Portrait.prefab", presentation.InterfaceRoot());
   std::vector<engine::SkeletonAnimation*> cast;
   battle->GetComponentsInChildren(cast);
   ASSERT_EQ(cast.size(), 5u);
+  cast.push_back(portrait->Find("owl")->GetComponent<engine::SkeletonAnimation>());
   for (int frame = 0; frame < 60; ++frame) host->Frame();  // a second of idle, pictures arriving on the way
   for (engine::SkeletonAnimation* member : cast) {
     ASSERT_TRUE(member->Skeleton()) << member->GetGameObject().Path();
@@ -191,6 +208,10 @@ TEST_F(CastRigs, BattleSceneDrawsTheOwlTheMinionsAndTheStelvaneInAFewCalls) {
   EXPECT_GT(Count(shot, {890, 930, 980, 1040}, magenta), 600) << "the stealer's right wing";
   EXPECT_GT(Count(shot, {360, 1500, 470, 1580}, orange), 400) << "the Stelvane's scarf, trailing left";
   EXPECT_GT(Count(shot, {570, 1400, 640, 1480}, lantern), 300) << "the lantern of the staff, on the right";
+  // The interface's owl is the world's at a quarter of the size, its origin at (920, 1740).
+  EXPECT_GT(Count(shot, {795, 1665, 835, 1728}, yellow), 90) << "the small owl's left wing tips";
+  EXPECT_GT(Count(shot, {1005, 1665, 1045, 1728}, yellow), 90) << "the small owl's right wing tips";
+  EXPECT_GT(Count(shot, {912, 1772, 928, 1790}, pink), 15) << "the small owl's gem";
 }
 
 }  // namespace
