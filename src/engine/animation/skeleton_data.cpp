@@ -1,7 +1,7 @@
 #include "engine/animation/skeleton_data.hpp"
 
-#include "engine/animation/detail/yaml_json.hpp"
 #include "engine/scene/fields.hpp"  // reads glm vectors from JSON
+#include "engine/scene/yaml_json.hpp"
 
 #include <fmt/format.h>
 
@@ -110,7 +110,7 @@ int SlotData::FindAttachment(std::string_view name) const {
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, std::string_view address) {
   json root;
   try {
-    root = detail::YamlToJson(text);
+    root = YamlToJson(text);
   } catch (const std::exception& error) {
     throw SkeletonDataError(fmt::format("{}: {}", address.empty() ? "skeleton" : address, error.what()));
   }
