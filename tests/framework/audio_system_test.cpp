@@ -110,19 +110,22 @@ TEST_F(AudioSystemTest, SoundsByNameLoadAndPlayOnTheirGroups) {
 }
 
 TEST_F(AudioSystemTest, EachChannelTakesOneSoundPerTenthOfASecondOfGameTime) {
+  // Game time stands still while the clips load, however many frames that takes.
+  frameClock.SetTimeScale(0);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);  // the first one always plays
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::QuorathHitChannel);  // another channel is not blocked
   Settle();
   EXPECT_EQ(Playing("BattleSound"), 2);
 
-  frameClock.SetTimeScale(0);  // game time stands still: no second sound however long it waits
-  for (int i = 0; i < 30; ++i) Frame();
+  for (int i = 0; i < 30; ++i) Frame();  // no second sound however long it waits
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Settle();
   EXPECT_EQ(Playing("BattleSound"), 2);
 
   frameClock.SetTimeScale(1);
+  Frame(0.05);
+  Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);  // too soon: dropped
   Frame(0.1);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Settle();

@@ -20,6 +20,7 @@ struct PosedSlot {
   glm::vec2 size{0};
   glm::vec2 pivot{0.5f};
   Color color = Color::White();  // the slot's colour times the skeleton's
+  bool additive = false;
 
   bool Visible() const { return !picture.empty() && color.a > 0; }
   /// The picture's corners in world space: bottom left, bottom right, top right, top left.

@@ -56,7 +56,16 @@ void SkeletonAnimation::Awake() {
   if (!_data && !_skeletonAddress.empty()) {
     std::shared_ptr<const SkeletonData> data = _library ? _library->FindSkeleton(_skeletonAddress) : nullptr;
     if (!data) {
-      GetScene().GetLog().Warning("{}: no skeleton at '{}'", GetGameObject().Path(), _skeletonAddress);
+      // Data still on its way takes the setup animation when it arrives, unless code has set a skeleton first.
+      const std::string address = _skeletonAddress;
+      const bool loading =
+          _library &&
+          _library->LoadSkeleton(address, GetHandle(), [this, address](std::shared_ptr<const SkeletonData> data) {
+            if (_data || !data || address != _skeletonAddress) return;
+            SetSkeleton(std::move(data));
+            if (!_animationName.empty()) SetAnimation(0, _animationName, _loop);
+          });
+      if (!loading) GetScene().GetLog().Warning("{}: no skeleton at '{}'", GetGameObject().Path(), _skeletonAddress);
       return;
     }
     SetSkeleton(std::move(data));
@@ -279,6 +288,7 @@ const std::vector<PosedSlot>& SkeletonAnimation::Slots() const {
     const SlotData& slot = slots[i];
     posed.name = slot.name;
     posed.color = _slotColors[i] * _color;
+    posed.additive = slot.additive;
     const int shown = _attachments[i];
     if (shown < 0) {
       posed.picture = {};
@@ -295,6 +305,13 @@ const std::vector<PosedSlot>& SkeletonAnimation::Slots() const {
     posed.matrix = world * posed.skeletonMatrix;
   }
   return _posed;
+}
+
+std::optional<glm::vec2> SkeletonAnimation::AnchorPoint(std::string_view name) const {
+  const AnchorData* anchor = _data ? _data->FindAnchor(name) : nullptr;
+  if (!anchor) return std::nullopt;
+  const glm::mat3 bone = GetTransform().LocalToWorld() * _bones[static_cast<std::size_t>(anchor->bone)];
+  return glm::vec2(bone * glm::vec3(anchor->position, 1));
 }
 
 std::optional<glm::mat3> SkeletonAnimation::BoneMatrix(std::string_view bone) const {

@@ -79,6 +79,8 @@ class SkeletonAnimation : public Component {
   const std::vector<PosedSlot>& Slots() const;
   /// A bone's pose in world space, to hang other things on it; nothing for an unknown bone.
   std::optional<glm::mat3> BoneMatrix(std::string_view bone) const;
+  /// Where a named anchor of the skeleton is in world space now; nothing for an unknown one.
+  std::optional<glm::vec2> AnchorPoint(std::string_view name) const;
 
   void Describe(Fields& fields) override;
 

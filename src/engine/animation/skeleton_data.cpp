@@ -1,7 +1,7 @@
 #include "engine/animation/skeleton_data.hpp"
 
-#include "engine/animation/detail/yaml_json.hpp"
 #include "engine/scene/fields.hpp"  // reads glm vectors from JSON
+#include "engine/scene/yaml_json.hpp"
 
 #include <fmt/format.h>
 
@@ -93,6 +93,13 @@ void CheckUnique(const Reader& reader, const std::vector<T>& items, const char* 
 }
 }  // namespace
 
+const AnchorData* SkeletonData::FindAnchor(std::string_view name) const {
+  for (const AnchorData& anchor : _anchors) {
+    if (anchor.name == name) return &anchor;
+  }
+  return nullptr;
+}
+
 int SlotData::FindAttachment(std::string_view name) const {
   for (std::size_t i = 0; i < attachments.size(); ++i) {
     if (attachments[i].name == name) return static_cast<int>(i);
@@ -103,7 +110,7 @@ int SlotData::FindAttachment(std::string_view name) const {
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, std::string_view address) {
   json root;
   try {
-    root = detail::YamlToJson(text);
+    root = YamlToJson(text);
   } catch (const std::exception& error) {
     throw SkeletonDataError(fmt::format("{}: {}", address.empty() ? "skeleton" : address, error.what()));
   }
@@ -115,7 +122,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const json& root, std
   auto data = std::make_shared<SkeletonData>();
   reader.Map(root, "the skeleton");
   for (const auto& [key, value] : root.items()) {
-    if (key != "bones" && key != "slots" && key != "animations") reader.Fail(key, "is not a part of a skeleton");
+    if (key != "bones" && key != "slots" && key != "animations" && key != "anchors")
+      reader.Fail(key, "is not a part of a skeleton");
   }
 
   const json bones = root.value("bones", json::array());
@@ -150,6 +158,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const json& root, std
     slot.bone = data->FindBone(bone);
     if (slot.bone < 0) reader.Fail(where, fmt::format("bone '{}' is not a bone", bone));
     slot.color = reader.Get<Color>(entry, "color", Color::White(), where);
+    const auto blend = reader.Get<std::string>(entry, "blend", "normal", where);
+    if (blend != "normal" && blend != "additive") reader.Fail(where + ".blend", "must be normal or additive");
+    slot.additive = blend == "additive";
     const json attachments = entry.value("attachments", json::object());
     reader.Map(attachments, where + ".attachments");
     for (const auto& [name, value] : attachments.items()) {
@@ -173,6 +184,24 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const json& root, std
     data->_slots.push_back(std::move(slot));
   }
   CheckUnique(reader, data->_slots, "slots");
+
+  const json anchors = root.value("anchors", json::array());
+  if (!anchors.is_array()) reader.Fail("anchors", "must be a list");
+  for (std::size_t i = 0; i < anchors.size(); ++i) {
+    const std::string where = fmt::format("anchors[{}]", i);
+    const json& entry = reader.Map(anchors[i], where);
+    AnchorData anchor;
+    anchor.name = reader.Get<std::string>(entry, "name", "", where);
+    if (anchor.name.empty()) reader.Fail(where, "an anchor needs a name");
+    const auto bone = reader.Get<std::string>(entry, "bone", "", where);
+    anchor.bone = data->FindBone(bone);
+    if (anchor.bone < 0) reader.Fail(where, fmt::format("bone '{}' is not a bone", bone));
+    anchor.position = reader.Get<glm::vec2>(entry, "position", glm::vec2(0), where);
+    anchor.radius = reader.Get<float>(entry, "radius", 0.0f, where);
+    if (!(anchor.radius >= 0)) reader.Fail(where + ".radius", "must be 0 or more");
+    data->_anchors.push_back(std::move(anchor));
+  }
+  CheckUnique(reader, data->_anchors, "anchors");
 
   const json animations = root.value("animations", json::object());
   reader.Map(animations, "animations");

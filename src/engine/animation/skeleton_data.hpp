@@ -57,9 +57,19 @@ struct SlotData {
   std::string name;
   int bone = 0;
   Color color = Color::White();
-  int attachment = -1;  // shown in the setup pose; -1 for none
+  bool additive = false;  // adds its light to what is behind it: glows and auras
+  int attachment = -1;    // shown in the setup pose; -1 for none
   std::vector<AttachmentData> attachments;
   int FindAttachment(std::string_view name) const;
+};
+
+/// A named point on a bone for the game to place things at (where numbers show, where hits land); a
+/// radius where the point stands for a circle.
+struct AnchorData {
+  std::string name;
+  int bone = 0;
+  glm::vec2 position{0};
+  float radius = 0;
 };
 
 struct BoneTimeline {
@@ -102,10 +112,13 @@ struct AnimationData {
 ///       - name: wing
 ///         bone: wing
 ///         color: "#FFFFFF"                # optional, multiplies the picture
+///         blend: additive                 # optional: normal (the default) or additive
 ///         attachment: open                # shown in the setup pose; leave out for none
 ///         attachments:
 ///           open: {picture: Boss/wing_open.png, size: [1.2, 0.8], pivot: [0, 0.5], position: [0, 0], rotation: 0}
 ///           shut: {picture: Boss/wing_shut.png, size: [0.6, 0.8], pivot: [0, 0.5]}
+///     anchors:                            # optional: points for the game, on a bone
+///       - {name: hit, bone: wing, position: [0, -0.26], radius: 0.2}
 ///     animations:
 ///       Flap:
 ///         duration: 1                     # optional: the last key's time
@@ -132,7 +145,9 @@ class SkeletonData {
   const std::vector<BoneData>& Bones() const { return _bones; }
   const std::vector<SlotData>& Slots() const { return _slots; }
   const std::vector<AnimationData>& Animations() const { return _animations; }
+  const std::vector<AnchorData>& Anchors() const { return _anchors; }
   int FindBone(std::string_view name) const;
+  const AnchorData* FindAnchor(std::string_view name) const;
   int FindSlot(std::string_view name) const;
   const AnimationData* FindAnimation(std::string_view name) const;
 
@@ -140,6 +155,7 @@ class SkeletonData {
   std::vector<BoneData> _bones;
   std::vector<SlotData> _slots;
   std::vector<AnimationData> _animations;
+  std::vector<AnchorData> _anchors;
 };
 
 }  // namespace engine

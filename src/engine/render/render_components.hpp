@@ -4,8 +4,8 @@ namespace engine {
 
 class ComponentRegistry;
 
-/// Registers the components that draw the world: cameras and their shakes, sprites, lines, particles and
-/// world texts.
+/// Registers the components that draw the world: cameras and their shakes, sprites, skeletons and the
+/// animations that pose them, lines, particles and world texts.
 void RegisterRenderComponents(ComponentRegistry& registry);
 
 }  // namespace engine

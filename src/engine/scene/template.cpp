@@ -1,10 +1,11 @@
 #include "engine/scene/template.hpp"
 
+#include "engine/scene/detail/yaml_node_json.hpp"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace engine {
 
@@ -18,37 +19,7 @@ std::string Where(const std::string& address, const YAML::Node& node) {
   throw TemplateError(fmt::format("{}: {}", where, message));
 }
 
-nlohmann::json ToJson(const YAML::Node& node) {
-  switch (node.Type()) {
-    case YAML::NodeType::Null:
-    case YAML::NodeType::Undefined:
-      return nullptr;
-    case YAML::NodeType::Sequence: {
-      auto list = nlohmann::json::array();
-      for (const auto& item : node) list.push_back(ToJson(item));
-      return list;
-    }
-    case YAML::NodeType::Map: {
-      auto map = nlohmann::json::object();
-      for (const auto& item : node) map[item.first.Scalar()] = ToJson(item.second);
-      return map;
-    }
-    case YAML::NodeType::Scalar:
-      break;
-  }
-  const std::string& text = node.Scalar();
-  if (node.Tag() == "!") return text;  // quoted: always text
-  if (text == "true") return true;
-  if (text == "false") return false;
-  if (text == "null" || text == "~") return nullptr;
-  long long integer = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
-  if (error == std::errc() && end == text.data() + text.size()) return integer;
-  double real = 0;
-  auto [realEnd, realError] = std::from_chars(text.data(), text.data() + text.size(), real);
-  if (realError == std::errc() && realEnd == text.data() + text.size()) return real;
-  return text;
-}
+nlohmann::json ToJson(const YAML::Node& node) { return detail::YamlNodeToJson(node); }
 
 TemplateNode* FindChild(TemplateNode& node, std::string_view name) {
   for (auto& child : node.children) {

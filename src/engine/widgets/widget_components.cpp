@@ -12,6 +12,7 @@
 #include "engine/widgets/rect_transform.hpp"
 #include "engine/widgets/recycled_grid.hpp"
 #include "engine/widgets/scroll_rect.hpp"
+#include "engine/widgets/skeleton_graphic.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/snap_list.hpp"
 #include "engine/widgets/text_field.hpp"
@@ -29,6 +30,7 @@ void RegisterWidgetComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image");
   registry.Register<RawImage>("RawImage");
   registry.Register<Label>("Label");
+  registry.Register<SkeletonGraphic>("SkeletonGraphic");
   registry.Register<Button>("Button");
   registry.Register<Toggle>("Toggle");
   registry.Register<ToggleGroup>("ToggleGroup");

@@ -1,5 +1,6 @@
 #include "framework/composition/presentation.hpp"
 
+#include "engine/animation/skeleton_library.hpp"
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
@@ -31,6 +32,7 @@
 #include "engine/widgets/text_service.hpp"
 #include "engine/widgets/widget_components.hpp"
 #include "engine/widgets/widget_drawer.hpp"
+#include "framework/composition/rig_library.hpp"
 
 #include <yaml-cpp/yaml.h>
 
@@ -74,6 +76,7 @@ Presentation::Presentation(engine::Scene& scene, engine::Renderer& renderer, eng
   _instantiator = std::make_unique<engine::Instantiator>(scene, *_registry, *_templates);
   _templateLoader = std::make_unique<engine::TemplateLoader>(assets, *_templates, log);
   _sprites = std::make_unique<engine::SpriteLibrary>(renderer, &assets, &log);
+  _rigs = std::make_unique<RigLibrary>(assets, log);
   _fonts = std::make_unique<engine::FontLibrary>();
   _glyphs = std::make_unique<engine::GlyphAtlas>(*_fonts);
   _text = std::make_unique<engine::TextService>(*_glyphs);
@@ -102,6 +105,8 @@ void Presentation::BindInto(engine::Container& container) {
   container.BindInstance(_templateLoader.get());
   container.BindInstance(_sprites.get());
   container.BindInstance(static_cast<engine::SpriteSource*>(_sprites.get()));
+  container.BindInstance(_rigs.get());
+  container.BindInstance(static_cast<engine::SkeletonLibrary*>(_rigs.get()));
   container.BindInstance(_text.get());
   container.BindInstance(_renderRegistry.get());
   container.BindInstance(_world.get());

@@ -32,8 +32,10 @@ class WidgetDrawer;
 
 namespace stelvane {
 
+class RigLibrary;
+
 /// What puts the game on screen and takes its touches: the components that templates may name, the
-/// templates themselves, pictures and fonts, the world's cameras and sprites, trigger contacts, and the
+/// templates themselves, pictures, rigs and fonts, the world's cameras and sprites, trigger contacts, and the
 /// interface with its touches and drawing.
 class Presentation {
  public:
@@ -62,6 +64,7 @@ class Presentation {
   engine::Instantiator& GetInstantiator() const { return *_instantiator; }
   engine::TemplateLoader& GetTemplateLoader() const { return *_templateLoader; }
   engine::SpriteLibrary& Sprites() const { return *_sprites; }
+  RigLibrary& Rigs() const { return *_rigs; }
   engine::TextService& Text() const { return *_text; }
   engine::EventSystem& Events() const { return *_events; }
   engine::RenderSystem& World() const { return *_world; }
@@ -84,6 +87,7 @@ class Presentation {
   std::unique_ptr<engine::Instantiator> _instantiator;
   std::unique_ptr<engine::TemplateLoader> _templateLoader;
   std::unique_ptr<engine::SpriteLibrary> _sprites;
+  std::unique_ptr<RigLibrary> _rigs;
   std::unique_ptr<engine::FontLibrary> _fonts;
   std::unique_ptr<engine::GlyphAtlas> _glyphs;
   std::unique_ptr<engine::TextService> _text;

@@ -36,10 +36,10 @@ start_display() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Prints the id of the game's window once it is shown.
+# Prints the id of the game's window once it is shown (a loaded machine may take a while to start it).
 find_window() {
   local window
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^Stelvane$' 2>/dev/null | head -1)
     [ -n "$window" ] && { echo "$window"; return 0; }
     kill -0 "$game_pid" 2>/dev/null || return 1
@@ -48,10 +48,10 @@ find_window() {
   return 1
 }
 
-# Waits up to 15 s for the game to end and sets `status` to its exit status. Not for a subshell: only this
+# Waits up to 30 s for the game to end and sets `status` to its exit status. Not for a subshell: only this
 # shell can wait for its child.
 wait_for_exit() {
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -16,6 +16,9 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -130,6 +133,10 @@ TEST(SkeletonDataTest, RefusesBrokenTextsNamingTheAddressAndThePart) {
       {"bones: [{name: a}]\nanimations: {A: {slots: {nope: {color: []}}}}", "nope"},
       {"bones: [{name: a, position: [1, 2, 3, 4]}]", "position"},
       {"bones: [{name: a}]\nskins: {}", "skins"},
+      {"bones: [{name: a}]\nslots: [{name: s, bone: a, blend: screen}]", "blend"},
+      {"bones: [{name: a}]\nanchors: [{name: hit, bone: z}]", "bone 'z'"},
+      {"bones: [{name: a}]\nanchors: [{bone: a}]", "an anchor needs a name"},
+      {"bones: [{name: a}]\nanchors: [{name: n, bone: a, radius: -1}]", "radius"},
       {"bones: [{name: a}\n", "line"},
   };
   for (const auto& [text, expected] : cases) {
@@ -314,13 +321,88 @@ TEST_F(SkeletonTest, FollowsTheFrameClockScaledOrNotAndItsOwnTimeScale) {
   EXPECT_THAT(graphic->TrackTime(0), FloatNear(0.3125f, 1e-5));
 }
 
+TEST_F(SkeletonTest, AnchorsFollowTheirBonesAndAdditiveSlotsSaySo) {
+  const auto rig = SkeletonData::Parse(R"(
+bones:
+  - {name: root}
+  - {name: arm, parent: root, position: [1, 0]}
+slots:
+  - {name: glow, bone: arm, blend: additive, attachment: a, attachments: {a: {picture: Test/glow.png}}}
+  - {name: plain, bone: arm, attachment: a, attachments: {a: {picture: Test/plain.png}}}
+anchors:
+  - {name: hit, bone: arm, position: [0, 0.5], radius: 0.25}
+animations:
+  Lift:
+    bones: {arm: {rotate: [{time: 0, value: 90}]}}
+)");
+  ASSERT_EQ(rig->Anchors().size(), 1u);
+  EXPECT_FLOAT_EQ(rig->FindAnchor("hit")->radius, 0.25f);
+  EXPECT_EQ(rig->FindAnchor("number"), nullptr);
+  object->GetTransform().SetLocalPosition({10, 0, 0});
+  skeleton->SetSkeleton(rig);
+  EXPECT_EQ(skeleton->AnchorPoint("hit"), glm::vec2(11, 0.5f));
+  skeleton->SetAnimation(0, "Lift", true);
+  skeleton->Advance(0.1f);
+  const glm::vec2 lifted = *skeleton->AnchorPoint("hit");
+  EXPECT_THAT(lifted.x, FloatNear(10.5f, 1e-5));  // the arm turned a quarter to the left
+  EXPECT_THAT(lifted.y, FloatNear(0, 1e-5));
+  EXPECT_FALSE(skeleton->AnchorPoint("number"));
+  EXPECT_TRUE(Slot(0).additive);
+  EXPECT_FALSE(Slot(1).additive);
+}
+
 class Library final : public SkeletonLibrary {
  public:
   std::shared_ptr<const SkeletonData> FindSkeleton(std::string_view address) override {
-    return address == "Test/arm.skeleton" ? data : nullptr;
+    return address == "Test/arm.skeleton" && !deferred ? data : nullptr;
+  }
+  bool LoadSkeleton(std::string_view address, const Handle& owner, Callback callback) override {
+    if (!deferred) return false;
+    waiting.push_back({std::string(address), owner, std::move(callback)});
+    return true;
+  }
+  /// Answers every load asked for so far, as a later frame would.
+  void Answer() {
+    for (auto& [address, owner, callback] : std::exchange(waiting, {})) {
+      if (owner.Alive()) callback(address == "Test/arm.skeleton" ? data : nullptr);
+    }
   }
   std::shared_ptr<const SkeletonData> data;
+  bool deferred = false;
+  std::vector<std::tuple<std::string, Handle, Callback>> waiting;
 };
+
+TEST_F(SkeletonTest, ASkeletonStillLoadingStartsItsAnimationWhenItArrives) {
+  Library library;
+  library.data = data;
+  library.deferred = true;
+  container.BindInstance<SkeletonLibrary>(&library);
+  auto make = [&](const std::string& name, const std::string& address) {
+    GameObject* wing = scene.CreateObject(name);
+    wing->SetActive(false);
+    auto* animation = wing->AddComponent<SkeletonAnimation>();
+    nlohmann::json values = {{"skeleton", address}, {"animation", "Idle"}};
+    Fields fields(Fields::Mode::Read, values);
+    animation->Describe(fields);
+    wing->SetActive(true);
+    return animation;
+  };
+  SkeletonAnimation* waiting = make("waiting", "Test/arm.skeleton");
+  SkeletonAnimation* overtaken = make("overtaken", "Test/arm.skeleton");
+  SkeletonAnimation* gone = make("gone", "Test/arm.skeleton");
+  SkeletonAnimation* missing = make("missing", "Test/none.skeleton");
+  EXPECT_EQ(waiting->Skeleton(), nullptr);
+  EXPECT_TRUE(problems.empty());
+  const auto other = SkeletonData::Parse("bones: [{name: other}]");
+  overtaken->SetSkeleton(other);  // set in code while the load was on its way: it stays
+  scene.Destroy(&gone->GetGameObject());
+  scene.FlushDestroyed();
+  library.Answer();
+  EXPECT_EQ(waiting->Skeleton(), data.get());
+  EXPECT_EQ(waiting->CurrentAnimation(0), "Idle");
+  EXPECT_EQ(overtaken->Skeleton(), other.get());
+  EXPECT_EQ(missing->Skeleton(), nullptr);
+}
 
 TEST_F(SkeletonTest, ATemplateNamesTheSkeletonAndTheFirstAnimation) {
   Library library;

@@ -1,4 +1,6 @@
-#include "engine/animation/detail/yaml_json.hpp"
+#include "engine/scene/yaml_json.hpp"
+
+#include "engine/scene/detail/yaml_node_json.hpp"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -7,22 +9,21 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::detail {
+namespace engine {
 
-namespace {
-nlohmann::json Convert(const YAML::Node& node) {
+nlohmann::json detail::YamlNodeToJson(const YAML::Node& node) {
   switch (node.Type()) {
     case YAML::NodeType::Null:
     case YAML::NodeType::Undefined:
       return nullptr;
     case YAML::NodeType::Sequence: {
       auto list = nlohmann::json::array();
-      for (const auto& item : node) list.push_back(Convert(item));
+      for (const auto& item : node) list.push_back(YamlNodeToJson(item));
       return list;
     }
     case YAML::NodeType::Map: {
       auto map = nlohmann::json::object();
-      for (const auto& item : node) map[item.first.Scalar()] = Convert(item.second);
+      for (const auto& item : node) map[item.first.Scalar()] = YamlNodeToJson(item.second);
       return map;
     }
     case YAML::NodeType::Scalar:
@@ -40,14 +41,13 @@ nlohmann::json Convert(const YAML::Node& node) {
   if (auto [at, error] = std::from_chars(text.data(), end, real); error == std::errc() && at == end) return real;
   return text;
 }
-}  // namespace
 
 nlohmann::json YamlToJson(std::string_view text) {
   try {
-    return Convert(YAML::Load(std::string(text)));
+    return detail::YamlNodeToJson(YAML::Load(std::string(text)));
   } catch (const YAML::Exception& error) {
     throw std::runtime_error(fmt::format("line {}: {}", error.mark.line + 1, error.msg));
   }
 }
 
-}  // namespace engine::detail
+}  // namespace engine
