@@ -37,7 +37,12 @@ int Application::Run() {
   constexpr auto kFrame = std::chrono::microseconds(16667);
   auto next = std::chrono::steady_clock::now();
   while (!host->QuitRequested()) {
-    host->Frame();
+    try {
+      host->Frame();
+    } catch (const HostError& error) {
+      std::fprintf(stderr, "stelvane: %s\n", error.what());
+      return error.ExitCode();
+    }
     // Paused or not, the loop never spins: at most one frame a sixtieth of a second.
     next += kFrame;
     const auto now = std::chrono::steady_clock::now();

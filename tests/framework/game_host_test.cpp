@@ -3,9 +3,24 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/inject/container.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/storage/preferences.hpp"
+#include "framework/app/app_system.hpp"
+#include "framework/app/review_system.hpp"
+#include "framework/audio/audio_system.hpp"
+#include "framework/composition/game_installer.hpp"
+#include "framework/config/global_setting.hpp"
+#include "framework/haptics/haptic_system.hpp"
 #include "framework/procedures/game_launch_procedure.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/global_config_init_procedure.hpp"
+#include "framework/resources/res_system.hpp"
+#include "framework/save/save_system.hpp"
+#include "framework/user/privilege_system.hpp"
+#include "framework/user/user_system.hpp"
+#include "platform/local/local_review.hpp"
+#include "platform/local/local_services.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +68,49 @@ TEST_F(GameHostTest, RunsTheLaunchProcedureSavesEachFrameAndRefusesASecondCopy) 
   }
   GameHost again(options, log);
   EXPECT_EQ(again.GetPreferences().GetInt("stamina_value"), 25);
+}
+
+TEST_F(GameHostTest, StartsTheGameWideSystemsAndPassesThePauseOnToThem) {
+  GameHost host(options, log);
+  engine::Container& container = host.GetContainer();
+  for (const char* group : {"BGM", "BattleSound", "UISound"}) {
+    ASSERT_NE(container.Resolve<AudioSystem>()->FindGroup(group), nullptr) << group;
+  }
+  EXPECT_EQ(container.Resolve<UserSystem>()->Id().size(), 32u) << "the user system's start ran";
+  EXPECT_NE(container.Resolve<GlobalSetting>(), nullptr);
+  EXPECT_TRUE(container.Resolve<HapticSystem>()->IsVibrationEnabled());
+  EXPECT_FALSE(container.Resolve<PrivilegeSystem>()->HasPrivilege(PrivilegeType::None));
+  ASSERT_NE(container.Resolve<GameProcedureSystem>()->GetProcedure<GlobalConfigInitProcedure>(), nullptr);
+
+  auto* installer = host.GetScene().Find("GameRoot")->GetComponent<GameInstaller>();
+  container.Resolve<AppSystem>()->TryToTrackOnlineState();
+  host.GetManualWallClock()->Advance(90'000);
+  installer->OnApplicationPause(true);
+  EXPECT_EQ(container.Resolve<SaveSystem>()->LoadInt("app_online_time"), 90);
+  installer->OnApplicationPause(false);
+  host.GetManualWallClock()->Advance(10'000);
+  installer->OnApplicationQuit();
+  EXPECT_EQ(container.Resolve<SaveSystem>()->LoadInt("app_online_time"), 100);
+
+  // The platform's services are the ones the systems use.
+  EXPECT_TRUE(container.Resolve<AppSystem>()->NetworkReachable());
+  container.Resolve<ReviewSystem>()->Review();
+  for (int i = 0; i < 120 && host.GetServices().Review().Launches() == 0; ++i) host.Frame(false);
+  EXPECT_EQ(host.GetServices().Review().Launches(), 1);
+}
+
+TEST_F(GameHostTest, AGlobalConfigThatCannotBeReadEndsTheRunWithAMessage) {
+  GameHost host(options, log);
+  bool completed = false;
+  host.GetContainer().Resolve<GlobalConfigInitProcedure>()->LoadCommonConfig([&] { completed = true; });
+  try {
+    for (int i = 0; i < 600; ++i) host.Frame(false);
+    FAIL() << "the run went on without its global numbers";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.ExitCode(), 1);
+    EXPECT_NE(std::string(error.what()).find("GlobalConfig"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(completed);
 }
 
 }  // namespace

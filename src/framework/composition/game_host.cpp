@@ -1,10 +1,12 @@
 #include "framework/composition/game_host.hpp"
 
+#include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_installer.hpp"
 #include "framework/composition/settings.hpp"
 
 #include "engine/animation/tween_runner.hpp"
 #include "engine/assets/asset_catalogue.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
@@ -15,13 +17,19 @@
 #include "engine/render/display_error.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/scene/frame_loop.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/instantiator.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
 #include "engine/storage/preferences.hpp"
+#include "platform/local/local_device.hpp"
+#include "platform/local/local_review.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/local/local_vibration.hpp"
 #include "platform/local/sheet_stack.hpp"
 
 #include <algorithm>
@@ -59,6 +67,10 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   assetOptions.overrideDir = _options.overrideDir;
   assetOptions.fixedDelayFrames = _options.fixedDelayFrames;
   _assets = std::make_unique<engine::AssetCatalogue>(assetOptions, _log);
+  // The game's sounds are Ogg Vorbis; each is decoded once and kept with its bytes.
+  _assets->RegisterDecoder<engine::AudioClip>([](const engine::AssetBytes& bytes, std::string& error) {
+    return engine::AudioClip::DecodeOgg(bytes.Data(), error);
+  });
 
   engine::WindowOptions windowOptions;
   windowOptions.title = "Stelvane";
@@ -111,6 +123,10 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
 
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
   _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
+  _templates = std::make_unique<engine::TemplateLibrary>();
+  _components = std::make_unique<engine::ComponentRegistry>();
+  _instantiator = std::make_unique<engine::Instantiator>(*_scene, *_components, *_templates);
+  _halt = std::make_unique<GameHalt>(_log);
   _container = std::make_unique<engine::Container>(_log);
   _scene->SetContainer(_container.get());
   _container->BindInstance(_scene.get());
@@ -127,7 +143,15 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(&_dictionaries);
   _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
+  _container->BindInstance(_templates.get());
+  _container->BindInstance(_components.get());
+  _container->BindInstance(_instantiator.get());
+  _container->BindInstance(_halt.get());
   _container->BindInstance(_services.get());
+  // The game's systems ask for the services they use by their interfaces.
+  _container->BindInstance<platform::Device>(&_services->Device());
+  _container->BindInstance<platform::ReviewService>(&_services->Review());
+  _container->BindInstance<platform::Vibration>(&_services->Vibration());
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] {
@@ -172,6 +196,7 @@ void GameHost::Frame(bool draw) {
   } else {
     _loop->RunFrame(SteadySeconds(), draw);
   }
+  if (_halt->Stopped()) throw HostError(_halt->Message(), 1);
 }
 
 void GameHost::SheetFrame(bool draw) {

@@ -16,11 +16,13 @@
 namespace engine {
 class AssetCatalogue;
 class AudioDevice;
+class ComponentRegistry;
 class Container;
 class FrameClock;
 class FrameLoop;
 class Input;
 class InstanceLock;
+class Instantiator;
 class Log;
 class ManualWallClock;
 class PlayerPaths;
@@ -28,6 +30,7 @@ class Preferences;
 class Random;
 class Renderer;
 class Scene;
+class TemplateLibrary;
 class TweenRunner;
 class WallClock;
 class Window;
@@ -39,6 +42,7 @@ class LocalServices;
 
 namespace stelvane {
 
+class GameHalt;
 class GameHost;
 class GameInstaller;
 
@@ -85,7 +89,8 @@ class GameHost {
   /// Stops every routine and callback, then destroys the game, then saves.
   ~GameHost();
 
-  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless).
+  /// Reads the input, then runs one frame at the steady clock's time (a fixed step when headless). Throws
+  /// HostError (exit status 1) once the game has halted, for instance on a table it cannot start without.
   void Frame(bool draw = true);
   bool QuitRequested() const;
 
@@ -112,6 +117,10 @@ class GameHost {
   /// What a phone would supply, and the platform's sheets.
   platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
+  /// The templates the game has loaded, the components they may name, and what builds objects from them.
+  engine::TemplateLibrary& GetTemplates() const { return *_templates; }
+  engine::ComponentRegistry& GetComponents() const { return *_components; }
+  engine::Instantiator& GetInstantiator() const { return *_instantiator; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -139,6 +148,10 @@ class GameHost {
   std::unique_ptr<platform::LocalServices> _services;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
+  std::unique_ptr<engine::TemplateLibrary> _templates;
+  std::unique_ptr<engine::ComponentRegistry> _components;
+  std::unique_ptr<engine::Instantiator> _instantiator;
+  std::unique_ptr<GameHalt> _halt;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;

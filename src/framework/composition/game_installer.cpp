@@ -1,34 +1,82 @@
 #include "framework/composition/game_installer.hpp"
 
+#include "engine/audio/audio_device.hpp"
+#include "engine/audio/mixer.hpp"
+#include "engine/audio/mixer_snapshot.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
+#include "framework/app/app_system.hpp"
+#include "framework/app/review_system.hpp"
+#include "framework/audio/audio_system.hpp"
 #include "framework/composition/game_signals.hpp"
+#include "framework/config/global_setting.hpp"
+#include "framework/constants/constant.hpp"
+#include "framework/flags/flag_system.hpp"
+#include "framework/haptics/haptic_system.hpp"
+#include "framework/localization/localization_system.hpp"
 #include "framework/procedures/game_launch_procedure.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/global_config_init_procedure.hpp"
+#include "framework/resources/res_system.hpp"
 #include "framework/routine_host.hpp"
+#include "framework/save/save_system.hpp"
+#include "framework/user/privilege_system.hpp"
+#include "framework/user/user_system.hpp"
+#include "framework/utils/time_utils.hpp"
 
 namespace stelvane {
 
 void GameInstaller::Describe(engine::Fields& fields) {
   fields.Value("defaultSnapshot", _defaultSnapshot);
   fields.Value("gameplaySnapshot", _gameplaySnapshot);
+  fields.Value("gameplayMusicDecibels", _gameplayMusicDecibels);
 }
 
 void GameInstaller::InstallBindings(engine::Container& container) {
   _container = &container;
+  // Each kind of sound has its group under the master; the two snapshots set their volumes.
+  engine::Mixer& mixer = container.Resolve<engine::AudioDevice>()->GetMixer();
+  engine::MixerSnapshot defaultSnapshot(_defaultSnapshot);
+  engine::MixerSnapshot gameplaySnapshot(_gameplaySnapshot);
+  for (const std::string_view group :
+       {Constant::AudioGroupMusic, Constant::AudioGroupSound, Constant::AudioGroupUISound}) {
+    if (!mixer.FindGroup(group)) mixer.AddGroup(std::string(group));
+    defaultSnapshot.Set(std::string(group), 0.0f);
+    gameplaySnapshot.Set(std::string(group), group == Constant::AudioGroupMusic ? _gameplayMusicDecibels : 0.0f);
+  }
+
+  // The order below is the order of the initialise and tick hooks, and the reverse of shut-down.
+  container.Bind<GlobalSetting>().NonLazy();
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
   container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
+  container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
+  container.Bind<ResSystem>();
+  container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
+  container.Bind<UserSystem>().WithHooks();
+  container.Bind<HapticSystem>().WithHooks();
+  container.Bind<LocalizationSystem>();
+  container.Bind<SaveSystem>();
+  container.Bind<FlagSystem>();
+  container.Bind<AppSystem>().WithHooks();
+  container.Bind<PrivilegeSystem>();
+  container.Bind<ReviewSystem>();
+  container.Bind<TimeUtils>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
 
 void GameInstaller::OnApplicationPause(bool paused) {
-  // The systems that hear of a pause are looked up at each event; they are bound as the economy and the
-  // services arrive.
-  (void)paused;
+  // Looked up at each event, in this order; the sign-in, stamina, subscription and analytics systems take
+  // their places after the application's own as they are bound.
+  if (!_container) return;
+  if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationPause(paused);
 }
 
-void GameInstaller::OnApplicationQuit() {}
+void GameInstaller::OnApplicationQuit() {
+  // Looked up at each event; the sign-in and stamina systems follow the application's own.
+  if (!_container) return;
+  if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationQuit();
+}
 
 }  // namespace stelvane

@@ -19,8 +19,11 @@ class GameInstaller final : public engine::Installer {
 
  private:
   engine::Container* _container = nullptr;
+  // The mixer's two mixes: everything at full volume at home, the music a little lower in battle so that
+  // the fight is heard over it.
   std::string _defaultSnapshot = "Default";
   std::string _gameplaySnapshot = "Gameplay";
+  float _gameplayMusicDecibels = -6.0f;
 };
 
 }  // namespace stelvane

@@ -1,0 +1,46 @@
+#include "framework/resources/template_factory.hpp"
+
+#include <exception>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/instantiator.hpp"
+#include "framework/resources/res_system.hpp"
+
+namespace stelvane {
+
+engine::GameObject* TemplateFactory::Instantiate(const std::string& address, const engine::TemplateNode& node,
+                                                 engine::GameObject* parent) {
+  try {
+    return _instantiator->Instantiate(node, parent, _container);
+  } catch (const std::exception& error) {
+    _log->Error("Failed to create an instance of {}: {}", address, error.what());
+    return nullptr;
+  }
+}
+
+engine::GameObject* TemplateFactory::Create(std::string_view address, engine::GameObject* parent,
+                                            Completion completion) {
+  if (auto cached = _templateCache.find(address); cached != _templateCache.end()) {
+    engine::GameObject* instance = Instantiate(cached->first, *cached->second, parent);
+    if (instance && completion) completion(instance);
+    return instance;
+  }
+  // The parent may be destroyed while the template loads; the instance is then not made.
+  const bool hasParent = parent != nullptr;
+  _resSystem->LoadTemplateAsync(
+      address, [this, address = std::string(address), parent = Ref<engine::GameObject>(parent), hasParent,
+                completion = std::move(completion)](const engine::TemplateNode* node) {
+        if (!node) return;  // the load has said why
+        _templateCache.insert_or_assign(address, node);
+        if (hasParent && !parent) {
+          _log->Warning("The parent of {} was destroyed while the template loaded", address);
+          return;
+        }
+        engine::GameObject* instance = Instantiate(address, *node, parent.Get());
+        if (instance && completion) completion(instance);
+      });
+  return nullptr;
+}
+
+}  // namespace stelvane
