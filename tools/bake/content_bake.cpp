@@ -17,7 +17,9 @@
 #include "bake/file_io.hpp"
 #include "bake/font_baker.hpp"
 #include "bake/remote_rules.hpp"
+#include "bake/stage_baker.hpp"
 #include "bake/svg_baker.hpp"
+#include "bake/table_baker.hpp"
 #include "engine/assets/sha256.hpp"
 #include "engine/core/log.hpp"
 
@@ -126,6 +128,8 @@ ContentBake ContentBake::Standard(engine::Log& log) {
   ContentBake bake(log);
   bake.Add(std::make_unique<FontBaker>());
   bake.Add(std::make_unique<SvgBaker>());
+  bake.Add(std::make_unique<TableBaker>());
+  bake.Add(std::make_unique<StageBaker>());
   bake.Add(std::make_unique<CopyBaker>());
   return bake;
 }

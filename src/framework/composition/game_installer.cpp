@@ -1,5 +1,7 @@
 #include "framework/composition/game_installer.hpp"
 
+#include "battle/quorath/quorath_system.hpp"
+#include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/mixer_snapshot.hpp"
@@ -50,6 +52,7 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<GlobalSetting>().NonLazy();
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
   container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
+<<<<<<< HEAD
   container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
@@ -62,6 +65,10 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<PrivilegeSystem>();
   container.Bind<ReviewSystem>();
   container.Bind<TimeUtils>();
+=======
+  container.Bind<StageSystem>();
+  container.Bind<QuorathSystem>();
+>>>>>>> tables
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
