@@ -52,23 +52,20 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<GlobalSetting>().NonLazy();
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
   container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
-<<<<<<< HEAD
   container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
+  container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
+  container.Bind<QuorathSystem>();
   container.Bind<FlagSystem>();
   container.Bind<AppSystem>().WithHooks();
   container.Bind<PrivilegeSystem>();
   container.Bind<ReviewSystem>();
   container.Bind<TimeUtils>();
-=======
-  container.Bind<StageSystem>();
-  container.Bind<QuorathSystem>();
->>>>>>> tables
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
