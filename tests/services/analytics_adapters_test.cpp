@@ -5,6 +5,9 @@
 #include "framework/user/user_type.hpp"
 #include "platform/store_service.hpp"
 #include "services/analytics/analysis_system.hpp"
+#include "services/analytics/apps_flyer_analysis_sdk.hpp"
+#include "services/analytics/apps_flyer_deep_link_handler.hpp"
+#include "services/analytics/apps_flyer_device_attribution_callback_handler.hpp"
 #include "services/analytics/custom_singular_device_attribution_callback_handler.hpp"
 #include "services/analytics/deep_link_handler.hpp"
 #include "services/analytics/dynamic_prop.hpp"
@@ -165,6 +168,51 @@ TEST_F(AnalyticsAdaptersTest, OnlyThisGamesLinksMakeACampaignUser) {
     EXPECT_EQ(links.size() - before, accepted ? 1u : 0u) << link;
   }
   EXPECT_TRUE(analytics.tracked.empty());
+}
+
+/// The second attribution path, bound in place of the first.
+class SecondAttributionPathTest : public ServicesFixture {
+ protected:
+  SecondAttributionPathTest() {
+    container.BindInstance<platform::Analytics>(&analytics);
+    container.BindInstance<platform::Attribution>(&attribution);
+    container.Bind<AppsFlyerDeepLinkHandler>();
+    container.Bind<AppsFlyerDeviceAttributionCallbackHandler>();
+    container.BindListMember<BaseAnalysisSDK, RecordingAdapter>();
+    container.BindListMember<BaseAnalysisSDK, AppsFlyerAnalysisSDK>();
+    container.Bind<AnalysisSystem>().Construct(&AnalysisSystem::Construct);
+  }
+
+  FakeAnalytics analytics;
+  FakeAttribution attribution;
+};
+
+TEST_F(SecondAttributionPathTest, ConversionDataIsReportedAndAnOrganicAnswerOnlyOnce) {
+  AnalysisSystem& system = *container.Resolve<AnalysisSystem>();
+  system.Initialize();
+  ASSERT_TRUE(attribution.started);
+  auto& campaign = Record<DeferredDeepLinkReceivedSignal>();
+
+  attribution.device({{"af_status", "Non-organic"}, {"media_source", "Meadow Ads"}});
+  attribution.device({{"af_status", "Organic"}});
+  attribution.device({{"af_status", "Non-organic"}, {"media_source", "Meadow Ads"}});  // after an organic answer
+  attribution.device({{"media_source", "no status"}});
+  const auto& events = container.Resolve<RecordingAdapter>()->events;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0], (std::pair<std::string, nlohmann::json>{
+                           "UserTypeUpdate",
+                           {{"deeplinkchannel", "Meadow Ads"}, {"deeplinkstatus", "Non-organic"}, {"deeplinkid", 1}}}));
+  EXPECT_EQ(events[1].second,
+            (nlohmann::json{{"deeplinkchannel", "none"}, {"deeplinkstatus", "Organic"}, {"deeplinkid", 0}}));
+  EXPECT_EQ(campaign.size(), 1u);
+  EXPECT_EQ(Save().LoadInt("af_conversion_data_got", 0), 1);
+
+  platform::LinkParameters link;
+  link.deeplink = "vqs://quorath-stelvane/stage/2";
+  attribution.links(link);
+  link.deeplink = "vqs://elsewhere/stage/2";
+  attribution.links(link);
+  EXPECT_EQ(campaign.size(), 2u);
 }
 
 }  // namespace
