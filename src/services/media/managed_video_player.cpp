@@ -30,6 +30,7 @@ void ManagedVideoPlayer::Initialize(std::int32_t width, std::int32_t height) {
     if (OnStarted) OnStarted(RenderTexture());
   });
   _videoPlayer->OnPrepared().Add(owner, [this] {
+    _preparing = false;
     if (_renderTexture) _renderTexture->Update(*_videoPlayer);
     if (OnPrepared) OnPrepared(RenderTexture());
   });
@@ -37,6 +38,10 @@ void ManagedVideoPlayer::Initialize(std::int32_t width, std::int32_t height) {
     if (OnCompleted) OnCompleted();
   });
   _videoPlayer->OnError().Add(owner, [this](const std::string& message) {
+    if (!_preparing) {
+      _log->Error("A boss video stopped playing: {}", message);
+      return;
+    }
     // A file that will not play is most likely damaged: fetch it again once before giving up.
     if (!_rebuilt && !_address.empty()) {
       _rebuilt = true;
@@ -62,6 +67,7 @@ void ManagedVideoPlayer::Update() {
 
 void ManagedVideoPlayer::PrepareVideo(const VideoInfo& info) {
   const std::uint64_t preparation = ++_preparation;
+  _preparing = true;
   _rebuilt = false;
   _address = VideoCache::Address(info);
   _file = VideoCache::FilePath(GamePlayUtils::GetVideoCachePath(*_paths), info);
@@ -97,6 +103,7 @@ void ManagedVideoPlayer::Open(std::uint64_t preparation) {
 }
 
 void ManagedVideoPlayer::Fail(const std::string& message) {
+  _preparing = false;
   _log->Error("A boss video could not be prepared: {}", message);
   if (OnFailed) OnFailed(message);
 }
@@ -106,6 +113,7 @@ void ManagedVideoPlayer::Pause() { _videoPlayer->Pause(); }
 
 void ManagedVideoPlayer::Play(const VideoInfo& info, const std::string& url) {
   ++_preparation;
+  _preparing = true;
   _rebuilt = true;  // a file given by the caller is not rebuilt from the catalogue
   _address.clear();
   _file = url;
@@ -117,6 +125,7 @@ void ManagedVideoPlayer::Play(const VideoInfo& info, const std::string& url) {
 
 void ManagedVideoPlayer::StopAndUnload() {
   ++_preparation;
+  _preparing = false;
   if (_videoPlayer->IsPlaying()) _videoPlayer->Stop();
   _videoPlayer->Close();
 }

@@ -88,6 +88,7 @@ class ManagedVideoPlayer final : public engine::Component {
   std::int32_t _instanceId = 0;
   /// Counts preparations, so that the answers of one that was replaced or stopped are ignored.
   std::uint64_t _preparation = 0;
+  bool _preparing = false;
   bool _rebuilt = false;
   bool _isDestroy = false;
   std::filesystem::path _file;
