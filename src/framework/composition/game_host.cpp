@@ -77,6 +77,9 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   // The cipher's key material is a resource shipped with the game's content.
   _encryptor = std::make_unique<EncryptorUtils>(
       [local = _options.contentDir / "local"](std::string_view name) -> std::optional<std::string> {
+        // A resource is a file of the shipped content, named without any folder.
+        if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "." || name == "..")
+          return std::nullopt;
         std::ifstream file(local / std::string(name), std::ios::binary);
         if (!file) return std::nullopt;
         return std::string(std::istreambuf_iterator<char>(file), {});
