@@ -15,7 +15,8 @@ namespace {
 
 /// A clip of one second of a steady level, long enough to keep its source busy through a test.
 std::shared_ptr<const engine::AudioClip> Clip() {
-  return engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000, 1000), 1, 48000);
+  // Long enough to go on playing however slowly a loaded machine runs the test.
+  return engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000 * 30, 1000), 1, 48000);
 }
 
 class AudioSystemTest : public SystemsFixture {
@@ -109,19 +110,22 @@ TEST_F(AudioSystemTest, SoundsByNameLoadAndPlayOnTheirGroups) {
 }
 
 TEST_F(AudioSystemTest, EachChannelTakesOneSoundPerTenthOfASecondOfGameTime) {
+  // Game time stands still while the clips load, however many frames that takes.
+  frameClock.SetTimeScale(0);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);  // the first one always plays
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::QuorathHitChannel);  // another channel is not blocked
   Settle();
   EXPECT_EQ(Playing("BattleSound"), 2);
 
-  frameClock.SetTimeScale(0);  // game time stands still: no second sound however long it waits
-  for (int i = 0; i < 30; ++i) Frame();
+  for (int i = 0; i < 30; ++i) Frame();  // no second sound however long it waits
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Settle();
   EXPECT_EQ(Playing("BattleSound"), 2);
 
   frameClock.SetTimeScale(1);
+  Frame(0.05);
+  Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);  // too soon: dropped
   Frame(0.1);
   Audio().PlaySoundWithDebounce("Kill", AudioSystem::MinionKillChannel);
   Settle();

@@ -65,6 +65,7 @@ TEST_F(TemplateFactoryTest, NothingIsMadeUnderAParentDestroyedWhileTheTemplateLo
   engine::GameObject* parent = scene->CreateObject("Doomed");
   EXPECT_EQ(Factory().Create("GamePlay/Probe.prefab", parent, keep), nullptr);
   scene->Destroy(parent);
+  scene->FlushDestroyed();  // gone at the end of this frame, before the template can arrive
   Settle();
   EXPECT_TRUE(made.empty());
   EXPECT_TRUE(Factory().IsCached("GamePlay/Probe.prefab")) << "the template itself loaded fine";

@@ -16,8 +16,10 @@
 #include "bake/copy_baker.hpp"
 #include "bake/file_io.hpp"
 #include "bake/font_baker.hpp"
+#include "bake/music_baker.hpp"
 #include "bake/remote_rules.hpp"
 #include "bake/stage_baker.hpp"
+#include "bake/sound_baker.hpp"
 #include "bake/svg_baker.hpp"
 #include "bake/table_baker.hpp"
 #include "engine/assets/sha256.hpp"
@@ -130,6 +132,8 @@ ContentBake ContentBake::Standard(engine::Log& log) {
   bake.Add(std::make_unique<SvgBaker>());
   bake.Add(std::make_unique<TableBaker>());
   bake.Add(std::make_unique<StageBaker>());
+  bake.Add(std::make_unique<MusicBaker>());
+  bake.Add(std::make_unique<SoundBaker>());
   bake.Add(std::make_unique<CopyBaker>());
   return bake;
 }

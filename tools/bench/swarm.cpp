@@ -103,9 +103,9 @@ int RunSwarm() {
   cameraObject->GetTransform().SetPosition({kWidth / 2, kHeight / 2, 0});
   cameraObject->AddComponent<Camera>()->SetOrthographicSize(kHeight / 2);
 
-  // The floor's picture: 32 pixels at half the logical screen's size, so 50 of them make a unit.
+  // The engine-free reference's picture: 32 pixels at half the logical screen's size, so 50 of them make a unit.
   auto texture = std::make_shared<Texture>(renderer.CreateTexture(Bitmap(32, 32, {0xff, 0x80, 0x1a, 0xb3})));
-  // The floor samples its picture by nearest pixel; SMOOTH=1 measures the engine's default instead.
+  // The reference samples its picture by nearest pixel; SMOOTH=1 measures the engine's default instead.
   if (!std::getenv("SMOOTH")) texture->SetSmooth(false);
   const Sprite sprite = Sprite::FromTexture(texture, {0.5f, 0.5f}, 50);
   GameObject* background = scene.CreateObject("background");

@@ -42,8 +42,10 @@ void LineRenderer::Submit(DrawContext& context) {
   const float widthScale = _worldSpace ? 1.0f : std::abs(GetTransform().LossyScale().y);
 
   // Distances along the line, so width, colour and picture follow length rather than point numbers.
-  std::vector<float> along(count + 1, 0);
-  std::vector<glm::vec2> points(count);
+  std::vector<float>& along = _along;
+  std::vector<glm::vec2>& points = _points;
+  along.assign(count + 1, 0);
+  points.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     const glm::vec3 at = toPixels * glm::vec3(_positions[i], 1);
     points[i] = {at.x, at.y};

@@ -52,6 +52,9 @@ class LineRenderer : public RenderComponent {
   bool _loop = false;
   std::string _image;
   Sprite _sprite;
+  // Kept between frames so that drawing does not allocate.
+  std::vector<glm::vec2> _points;
+  std::vector<float> _along;
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
 };

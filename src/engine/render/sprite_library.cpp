@@ -65,7 +65,9 @@ void SpriteLibrary::Load(std::string_view address, const Handle& owner, Callback
 void SpriteLibrary::Decode(Entry& entry, const std::string& address, std::span<const std::byte> bytes) {
   entry.done = true;
   try {
-    MakeSprite(entry, Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}), {});
+    auto border = _borders.find(address);
+    MakeSprite(entry, Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
+               border == _borders.end() ? glm::vec4(0) : border->second);
   } catch (const std::exception& error) {
     entry.failed = true;
     if (_log) _log->Error("The picture {} cannot be shown: {}", address, error.what());
@@ -99,6 +101,12 @@ const Sprite& SpriteLibrary::Add(std::string address, const Bitmap& picture, glm
   auto& slot = _entries[std::move(address)];
   slot = std::move(entry);
   return slot->sprite;
+}
+
+void SpriteLibrary::SetBorder(std::string address, glm::vec4 border) {
+  auto found = _entries.find(address);
+  if (found != _entries.end() && found->second->done) found->second->sprite.border = border;
+  _borders[std::move(address)] = border;
 }
 
 int SpriteLibrary::AtlasPageCount() const { return _atlas->PageCount(); }

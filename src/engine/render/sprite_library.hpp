@@ -60,6 +60,9 @@ class SpriteLibrary final : public SpriteSource {
 
   /// The picture with its colour taken out, by luminance; alpha is kept.
   static Bitmap Desaturate(const Bitmap& picture);
+  /// The nine-slice border (left, bottom, right, top, in pixels) of a picture, for when it loads; one that
+  /// has loaded already takes it at once.
+  void SetBorder(std::string address, glm::vec4 border);
   int AtlasPageCount() const;
 
  private:
@@ -74,6 +77,7 @@ class SpriteLibrary final : public SpriteSource {
   // The grey atlas receives the same sizes in the same order, so each grey copy lands where its colour does.
   std::shared_ptr<Atlas> _atlas, _greyAtlas;
   std::map<std::string, std::shared_ptr<Entry>, std::less<>> _entries;
+  std::map<std::string, glm::vec4, std::less<>> _borders;
   std::vector<std::tuple<Handle, Callback, std::shared_ptr<Entry>>> _answers;
   // Read by answers still in the catalogue's queue, which may outlast the library.
   std::shared_ptr<SpriteLibrary*> _self;

@@ -93,9 +93,10 @@ TemplateNode ParseNode(const std::string& address, const YAML::Node& yaml, std::
       } else if (key == "tag") {
         node.tag = value.Scalar();
       } else if (key == "transform" || key == "rect") {
-        node.transformType = key == "rect" ? "RectTransform" : "";
+        // `rect` makes the transform an interface rectangle; `transform` only sets fields, of either kind.
+        if (key == "rect") node.transformType = "RectTransform";
         if (!value.IsMap()) Fail(where, "a transform is a map of its fields");
-        node.transform = ToJson(value);
+        node.transform.merge_patch(ToJson(value));
       } else if (key == "components") {
         if (!value.IsMap()) Fail(where, "components are a map from component name to its fields");
         for (const auto& component : value) {

@@ -2,6 +2,7 @@
 
 #include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_installer.hpp"
+#include "framework/composition/presentation.hpp"
 #include "framework/composition/settings.hpp"
 
 #include "engine/animation/tween_runner.hpp"
@@ -144,9 +145,6 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
 
   _scene = std::make_unique<engine::Scene>(_log, *_clock);
   _tweens = std::make_unique<engine::TweenRunner>(_log, *_random);
-  _templates = std::make_unique<engine::TemplateLibrary>();
-  _components = std::make_unique<engine::ComponentRegistry>();
-  _instantiator = std::make_unique<engine::Instantiator>(*_scene, *_components, *_templates);
   _halt = std::make_unique<GameHalt>(_log);
   _container = std::make_unique<engine::Container>(_log);
   _scene->SetContainer(_container.get());
@@ -164,9 +162,6 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance(&_dictionaries);
   _container->BindInstance(_paths.get());
   _container->BindInstance(&_log);
-  _container->BindInstance(_templates.get());
-  _container->BindInstance(_components.get());
-  _container->BindInstance(_instantiator.get());
   _container->BindInstance(_halt.get());
   _container->BindInstance(_services.get());
   // The game's systems ask for the services they use by their interfaces.
@@ -180,12 +175,17 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance<platform::Gallery>(&_services->Gallery());
   _container->BindInstance(_serviceSettings.get());
   _container->BindInstance(_encryptor.get());
+  _presentation = std::make_unique<Presentation>(*_scene, *_renderer, *_assets, _log, _options.screen);
+  _presentation->BindInto(*_container);
 
   _loop = std::make_unique<engine::FrameLoop>(*_clock, _log);
   _loop->On(engine::FramePhase::Answers, [this] {
     _assets->Update();
+    _presentation->Update();
     _services->Update(_clock->UnscaledDeltaTime(), _input->DroppedFiles());
   });
+  _loop->On(engine::FramePhase::Input, [this] { _presentation->Feed(*_input); });
+  _loop->On(engine::FramePhase::Contacts, [this] { _presentation->StepContacts(); });
   _loop->On(engine::FramePhase::Ticks, [this] { _container->Tick(); });
   _loop->On(engine::FramePhase::Updates, [this] { _scene->UpdateComponents(); });
   _loop->On(engine::FramePhase::Tweens, [this] { _tweens->Step(_clock->DeltaTime(), _clock->UnscaledDeltaTime()); });
@@ -262,6 +262,7 @@ void GameHost::Draw() {
   } else {
     _renderer->BeginFrame();
   }
+  _presentation->Draw();
   for (std::size_t i = 0; i < _drawers.size(); ++i) _drawers[i]();
   _services->Sheets().Draw(*_renderer, glm::vec2(_options.screen));
   if (!_capturing) _renderer->Present();

@@ -47,6 +47,7 @@ class GameHalt;
 class GameHost;
 struct ServiceSettings;
 class GameInstaller;
+class Presentation;
 
 /// How one game is hosted: by the desktop program, or by the playtest tool with no display.
 struct HostOptions {
@@ -119,10 +120,8 @@ class GameHost {
   /// What a phone would supply, and the platform's sheets.
   platform::LocalServices& GetServices() const { return *_services; }
   engine::TweenRunner& GetTweens() const { return *_tweens; }
-  /// The templates the game has loaded, the components they may name, and what builds objects from them.
-  engine::TemplateLibrary& GetTemplates() const { return *_templates; }
-  engine::ComponentRegistry& GetComponents() const { return *_components; }
-  engine::Instantiator& GetInstantiator() const { return *_instantiator; }
+  /// Templates, components, pictures, fonts, the world's drawing and the interface.
+  Presentation& GetPresentation() const { return *_presentation; }
 
   static constexpr double kFixedStep = 1.0 / 60;
 
@@ -152,13 +151,11 @@ class GameHost {
   std::unique_ptr<platform::LocalServices> _services;
   std::unique_ptr<engine::Scene> _scene;
   std::unique_ptr<engine::TweenRunner> _tweens;
-  std::unique_ptr<engine::TemplateLibrary> _templates;
-  std::unique_ptr<engine::ComponentRegistry> _components;
-  std::unique_ptr<engine::Instantiator> _instantiator;
   std::unique_ptr<GameHalt> _halt;
   std::unique_ptr<engine::Container> _container;
   std::unique_ptr<engine::FrameLoop> _loop;
   engine::DictionaryPool _dictionaries;
+  std::unique_ptr<Presentation> _presentation;
   GameInstaller* _installer = nullptr;
   double _lastSheetFrame = -1;
   std::vector<std::function<void()>> _drawers;

@@ -27,6 +27,14 @@
 #include "framework/user/privilege_system.hpp"
 #include "framework/user/user_system.hpp"
 #include "framework/utils/time_utils.hpp"
+#include "progression/currency_system.hpp"
+#include "progression/daily_task_system.hpp"
+#include "progression/red_point_system.hpp"
+#include "progression/reward_system.hpp"
+#include "progression/sign_in_system.hpp"
+#include "progression/stamina_system.hpp"
+#include "progression/training_system.hpp"
+#include "progression/tutorial_system.hpp"
 #include "services/ads/ad_system.hpp"
 #include "services/ads/max_ad_listener.hpp"
 #include "services/ads/max_ad_sdk.hpp"
@@ -80,12 +88,19 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
+  container.Bind<CurrencySystem>();
+  container.Bind<RewardSystem>();
   container.Bind<QuorathSystem>();
+  container.Bind<SignInSystem>();
   container.Bind<FlagSystem>();
   container.Bind<AppSystem>().WithHooks();
+  container.Bind<TrainingSystem>().WithHooks();
   container.Bind<PrivilegeSystem>();
+  container.Bind<StaminaSystem>().WithHooks();
+  container.Bind<RedPointSystem>().WithHooks();
   container.Bind<ReviewSystem>();
-  container.Bind<TimeUtils>();
+  container.Bind<DailyTaskSystem>();
+  container.Bind<TutorialSystem>();
   container.BindListMember<AdListener, MaxAdListener>();
   container.BindListMember<BaseAdSDK, MaxAdSDK>().WithArguments(false);
   container.Bind<AdSystem>();
@@ -97,22 +112,27 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseAnalysisSDK, SingularAnalysisSDK>();
   container.BindListMember<AnalyticsEvents, AnalysisSystem>().Construct(&AnalysisSystem::Construct);
   container.BindListMember<StageMedia, ServiceStageMedia>();
+  container.Bind<TimeUtils>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
 
 void GameInstaller::OnApplicationPause(bool paused) {
-  // Looked up at each event, in this order; the sign-in, stamina, subscription and analytics systems take
-  // their places after the application's own as they are bound.
+  // Looked up at each event, in this order; the subscription system takes its place after the stamina's as
+  // it is bound.
   if (!_container) return;
   if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationPause(paused);
+  if (auto* signIn = _container->TryResolve<SignInSystem>()) signIn->OnApplicationPause(paused);
+  if (auto* stamina = _container->TryResolve<StaminaSystem>()) stamina->OnApplicationPause(paused);
   if (auto* analysis = _container->TryResolve<AnalysisSystem>()) analysis->OnAppPause(paused);
 }
 
 void GameInstaller::OnApplicationQuit() {
-  // Looked up at each event; the sign-in and stamina systems follow the application's own.
+  // Looked up at each event, in this order.
   if (!_container) return;
   if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationQuit();
+  if (auto* signIn = _container->TryResolve<SignInSystem>()) signIn->OnApplicationQuit();
+  if (auto* stamina = _container->TryResolve<StaminaSystem>()) stamina->OnApplicationQuit();
 }
 
 }  // namespace stelvane

@@ -120,10 +120,22 @@ TEST_F(ColliderTest, LayerMasksDecideWhoMeets) {
   contacts.SetLayerMask(1, LayerBit(2));  // minions meet shots only
   contacts.SetLayerMask(2, LayerBit(1));
   Recorder* minion = Make("minion", {0, 0}, 1);
-  Make("other", {0.2f, 0}, 1);
+  Recorder* other = Make("other", {0.2f, 0}, 1);
   Make("shot", {-0.2f, 0}, 2);
   Frame();
   EXPECT_EQ(minion->Take(), "+shot ");
+  // An object that changes layer meets by its new one from the next step.
+  other->GetGameObject().SetLayer(2);
+  Frame();
+  EXPECT_EQ(minion->Take(), "+other ");
+  // So does a collider switched on again after its layer's mask changed while it was off.
+  other->GetComponent<CircleCollider>()->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(minion->Take(), "-other ");
+  contacts.SetLayerMask(2, 0);  // the shot, which is on, stops meeting too
+  other->GetComponent<CircleCollider>()->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(minion->Take(), "-shot ");
 }
 
 TEST_F(ColliderTest, AShotThatEndsItselfAtItsFirstHitHitsNothingElse) {

@@ -185,3 +185,17 @@ TEST_F(TemplateTest, PooledObjectsComeBackAsNewLives) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TemplateTest, TransformFieldsJoinTheRectangleOfTheSameObject) {
+  library.Add("UI/Corner", "rect: {sizeDelta: [110, 110]}\ntransform: {rotation: 90}\n");
+  const TemplateNode& node = library.Resolve("UI/Corner");
+  EXPECT_EQ(node.transformType, "RectTransform");
+  EXPECT_EQ(node.transform["rotation"], 90);
+  EXPECT_TRUE(node.transform.contains("sizeDelta"));
+}
+
+}  // namespace
+}  // namespace engine

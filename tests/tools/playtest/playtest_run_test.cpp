@@ -268,7 +268,7 @@ TEST_F(PlaytestRunTest, StateListsActiveObjectsAndTheLogsErrorLines) {
   _run->SetInterfaceView(std::move(view));
   RunOk("state");
   engine::Scene& scene = _run->Host()->GetScene();
-  engine::GameObject* root = scene.CreateObject("UIRoot");
+  engine::GameObject* root = scene.CreateObject("Probe");
   engine::GameObject* label = scene.CreateObject("levelText", root);
   label->AddComponent<Marker>();
   scene.CreateObject("hidden", root)->SetActive(false);
@@ -279,10 +279,10 @@ TEST_F(PlaytestRunTest, StateListsActiveObjectsAndTheLogsErrorLines) {
   const Json state = State();
   Json ours = Json::array();  // the game has objects of its own
   for (const Json& object : state["objects"]) {
-    if (object["path"].get<std::string>().starts_with("UIRoot")) ours.push_back(object);
+    if (object["path"].get<std::string>().starts_with("Probe")) ours.push_back(object);
   }
-  EXPECT_EQ(ours, Json::parse(R"([{"path": "UIRoot", "components": []},
-      {"path": "UIRoot/levelText", "components": ["Marker"], "rect": [300, 160, 480, 90], "tappable": false,
+  EXPECT_EQ(ours, Json::parse(R"([{"path": "Probe", "components": []},
+      {"path": "Probe/levelText", "components": ["Marker"], "rect": [300, 160, 480, 90], "tappable": false,
        "text": "Stage 2", "overflow": true}])"));
   EXPECT_EQ(state["errors"], Json::parse(R"(["something broke"])"));
   EXPECT_FALSE(_run->Succeeded()) << "an error line fails the run though every command passed";
