@@ -26,7 +26,6 @@ class AnalyticsAdaptersTest : public ServicesFixture {
     container.BindInstance<platform::Analytics>(&analytics);
     container.BindInstance<platform::EventLog>(&eventLog);
     container.BindInstance<platform::Attribution>(&attribution);
-    container.Bind<UserSystem>();
     container.Bind<DynamicProp>();
     container.Bind<CustomSingularDeviceAttributionCallbackHandler>();
     container.Bind<DeepLinkHandler>();

@@ -132,7 +132,8 @@ TEST_F(ImageSystemTest, ARepeatedIdBreaksTheTable) {
   AddLocal("ImageConfig", bytes);
   Launch();
   EXPECT_FALSE(Images().IsTableLoaded());
-  EXPECT_GE(ErrorCount(), 1u);
+  EXPECT_TRUE(halt.Stopped());
+  EXPECT_NE(halt.Message().find("listed twice"), std::string::npos) << halt.Message();
 }
 
 }  // namespace

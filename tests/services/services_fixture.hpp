@@ -12,9 +12,11 @@
 #include "engine/inject/dictionary_pool.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/storage/player_paths.hpp"
+#include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/config/global_setting.hpp"
 #include "framework/user/privilege_system.hpp"
+#include "framework/user/user_system.hpp"
 
 namespace stelvane {
 
@@ -33,7 +35,9 @@ class ServicesFixture : public SystemsFixture {
     container.BindInstance(&dictionaries);
     container.BindInstance(&paths);
     container.BindInstance(&setting);
+    container.BindInstance(&halt);
     container.Bind<PrivilegeSystem>();
+    container.Bind<UserSystem>();
     container.Bind<QuorathSystem>();
     container.Bind<StageSystem>();
   }
@@ -66,6 +70,7 @@ class ServicesFixture : public SystemsFixture {
   engine::DictionaryPool dictionaries;
   engine::PlayerPaths paths;
   GlobalSetting setting;
+  GameHalt halt{log};
   std::unique_ptr<engine::SignalBus> bus;
   std::unique_ptr<engine::TweenRunner> tweens;
   engine::Lifetime lifetime{slots};

@@ -250,7 +250,8 @@ TEST_F(VideoSystemTest, ADamagedTableIsReportedAndStartUpEnds) {
   AddLocal("VideoConfig", table.Text());
   Launch();
   EXPECT_EQ(Videos().GetVideo(1), nullptr);
-  EXPECT_GE(ErrorCount(), 1u);
+  EXPECT_TRUE(halt.Stopped());
+  EXPECT_NE(halt.Message().find("VideoConfig"), std::string::npos) << halt.Message();
 }
 
 }  // namespace
