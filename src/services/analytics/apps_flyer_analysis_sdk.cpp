@@ -1,0 +1,61 @@
+#include "services/analytics/apps_flyer_analysis_sdk.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "framework/constants/service_settings.hpp"
+#include "framework/utils/encryptor_utils.hpp"
+#include "platform/attribution.hpp"
+#include "platform/store_service.hpp"
+#include "services/analytics/apps_flyer_deep_link_handler.hpp"
+#include "services/analytics/apps_flyer_device_attribution_callback_handler.hpp"
+#include "services/analytics/apps_flyer_object_script.hpp"
+
+namespace stelvane {
+
+void AppsFlyerAnalysisSDK::Initialize() {
+  _script = _scene->CreateObject("AppsFlyerObject")->AddComponent<AppsFlyerObjectScript>();
+  if (_settings && _encryptor) {
+    _script->devKey = _encryptor->AESDecrypt(_settings->appsFlyerDevKey).value_or(std::string());
+    _script->appID = _encryptor->AESDecrypt(_settings->appsFlyerAppId).value_or(std::string());
+  }
+  _script->getConversionData = true;
+  _script->isDebug = _log->Enabled();
+  _script->OnDeepLinkReceived = [this](const std::string& link) { OnDeepLinkReceived(link); };
+  _script->OnConversionDataGot = [this](const std::string& channel, const std::string& status) {
+    OnConversionDataGot(channel, status);
+  };
+  _script->InitAppsFlyer();
+  SetInitialized(true);
+}
+
+void AppsFlyerAnalysisSDK::OnDeepLinkReceived(const std::string& deepLink) {
+  if (_deepLinkHandler) _deepLinkHandler->OnDeepLinkReceived(deepLink);
+}
+
+void AppsFlyerAnalysisSDK::OnConversionDataGot(const std::string& channel, const std::string& status) {
+  if (_deviceAttributionCallbackHandler) _deviceAttributionCallbackHandler->OnConversionDataGot(channel, status);
+}
+
+void AppsFlyerAnalysisSDK::OnAdRevenueEvent(const std::optional<AdRevenueAnalysisInfo>& info) {
+  if (!IsInitialized() || !info) return;
+  platform::AdRevenueReport report;
+  report.adPlatform = info->MediationNetworkName;
+  report.currency = info->CurrencyCode;
+  report.revenue = info->Revenue;
+  report.adUnitId = info->Id;
+  report.networkName = info->Platform;
+  _attribution->ReportAdRevenue(report);
+}
+
+void AppsFlyerAnalysisSDK::OnPurchased(const platform::StoreProduct& product) {
+  platform::PurchaseReport report;
+  report.storeId = product.storeId;
+  report.transactionId = product.transactionId;
+  report.receipt = product.receipt;
+  report.currency = product.isoCurrencyCode;
+  report.price = product.localizedPrice;
+  _attribution->ReportPurchase(report, false);
+}
+
+}  // namespace stelvane
