@@ -19,7 +19,9 @@
 #include "bake/music_baker.hpp"
 #include "bake/remote_rules.hpp"
 #include "bake/sound_baker.hpp"
+#include "bake/stage_baker.hpp"
 #include "bake/svg_baker.hpp"
+#include "bake/table_baker.hpp"
 #include "engine/assets/sha256.hpp"
 #include "engine/core/log.hpp"
 
@@ -130,6 +132,8 @@ ContentBake ContentBake::Standard(engine::Log& log) {
   bake.Add(std::make_unique<SvgBaker>());
   bake.Add(std::make_unique<MusicBaker>());
   bake.Add(std::make_unique<SoundBaker>());
+  bake.Add(std::make_unique<TableBaker>());
+  bake.Add(std::make_unique<StageBaker>());
   bake.Add(std::make_unique<CopyBaker>());
   return bake;
 }

@@ -1,5 +1,8 @@
 #include "framework/composition/game_installer.hpp"
 
+#include "battle/minion/minion_system.hpp"
+#include "battle/quorath/quorath_system.hpp"
+#include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/mixer_snapshot.hpp"
@@ -24,6 +27,16 @@
 #include "framework/user/privilege_system.hpp"
 #include "framework/user/user_system.hpp"
 #include "framework/utils/time_utils.hpp"
+#include "progression/codex_system.hpp"
+#include "progression/currency_system.hpp"
+#include "progression/daily_task_system.hpp"
+#include "progression/red_point_system.hpp"
+#include "progression/reward_system.hpp"
+#include "progression/sign_in_system.hpp"
+#include "progression/stamina_system.hpp"
+#include "progression/training_system.hpp"
+#include "progression/tutorial_system.hpp"
+#include "spells/magic_system.hpp"
 
 namespace stelvane {
 
@@ -55,28 +68,45 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
+  container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
+  container.Bind<CurrencySystem>();
+  container.Bind<MagicSystem>();
+  container.Bind<RewardSystem>();
+  container.Bind<MinionSystem>();
+  container.Bind<QuorathSystem>();
+  container.Bind<SignInSystem>();
+  container.Bind<CodexSystem>();
   container.Bind<FlagSystem>();
   container.Bind<AppSystem>().WithHooks();
+  container.Bind<TrainingSystem>().WithHooks();
   container.Bind<PrivilegeSystem>();
+  container.Bind<StaminaSystem>().WithHooks();
+  container.Bind<RedPointSystem>().WithHooks();
   container.Bind<ReviewSystem>();
+  container.Bind<DailyTaskSystem>();
+  container.Bind<TutorialSystem>();
   container.Bind<TimeUtils>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
 
 void GameInstaller::OnApplicationPause(bool paused) {
-  // Looked up at each event, in this order; the sign-in, stamina, subscription and analytics systems take
-  // their places after the application's own as they are bound.
+  // Looked up at each event, in this order; the subscription and analytics systems take their places after
+  // the stamina's as they are bound.
   if (!_container) return;
   if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationPause(paused);
+  if (auto* signIn = _container->TryResolve<SignInSystem>()) signIn->OnApplicationPause(paused);
+  if (auto* stamina = _container->TryResolve<StaminaSystem>()) stamina->OnApplicationPause(paused);
 }
 
 void GameInstaller::OnApplicationQuit() {
-  // Looked up at each event; the sign-in and stamina systems follow the application's own.
+  // Looked up at each event, in this order.
   if (!_container) return;
   if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationQuit();
+  if (auto* signIn = _container->TryResolve<SignInSystem>()) signIn->OnApplicationQuit();
+  if (auto* stamina = _container->TryResolve<StaminaSystem>()) stamina->OnApplicationQuit();
 }
 
 }  // namespace stelvane
