@@ -151,11 +151,19 @@ class EconomyRun {
     }
     return true;
   }
-  /// Runs frames until no load is pending and the answers due after them have come.
+  /// Runs frames until no load has been pending for a while, so that chains of loads and look-ups, each
+  /// answered a frame later, have come to their end.
   void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      RunUntil([this] { return catalogue->PendingCount() == 0; });
+    int quiet = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (quiet < 40 && std::chrono::steady_clock::now() < end) {
       Frame();
+      if (catalogue->PendingCount() > 0) {
+        quiet = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      } else {
+        ++quiet;
+      }
     }
   }
   /// Runs one routine to its end, frame by frame.

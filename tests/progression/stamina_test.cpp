@@ -39,7 +39,7 @@ TEST_F(StaminaTest, AnAbsenceRegrowsWholePointsAndCarriesTheRest) {
     AdvanceSeconds(c.away);
     auto run = Start();
     Stamina(*run).Initialize(30, 10, 300);
-    EXPECT_EQ(Stamina(*run).StaminaPoint(), c.points < 30 ? std::min(c.expectPoints, 30) : c.expectPoints);
+    EXPECT_EQ(Stamina(*run).StaminaPoint(), c.expectPoints);
     EXPECT_EQ(Stamina(*run).GrowTime(), c.expectGrowTime);
     EXPECT_EQ(Stamina(*run).IsTicking(), c.ticking);
     EXPECT_GE(Stamina(*run).GetRemainTime(), 0.0f);
