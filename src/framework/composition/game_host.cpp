@@ -27,7 +27,13 @@
 #include "engine/storage/instance_lock.hpp"
 #include "engine/storage/player_paths.hpp"
 #include "engine/storage/preferences.hpp"
+#include "framework/utils/encryptor_utils.hpp"
+#include "platform/local/local_ads.hpp"
+#include "platform/local/local_analytics.hpp"
+#include "platform/local/local_attribution.hpp"
 #include "platform/local/local_device.hpp"
+#include "platform/local/local_event_log.hpp"
+#include "platform/local/local_gallery.hpp"
 #include "platform/local/local_review.hpp"
 #include "platform/local/local_services.hpp"
 #include "platform/local/local_vibration.hpp"
@@ -35,6 +41,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 namespace stelvane {
 
@@ -64,7 +72,17 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   engine::AssetCatalogueOptions assetOptions;
   assetOptions.contentDir = _options.contentDir;
   assetOptions.cacheDir = paths.Cache();
-  assetOptions.remoteBaseUrl = Settings::Load(paths.SettingsFile(), _log).contentUrl;
+  Settings settings = Settings::Load(paths.SettingsFile(), _log);
+  assetOptions.remoteBaseUrl = settings.contentUrl;
+  _serviceSettings = std::make_unique<ServiceSettings>(std::move(settings.services));
+  // The cipher's key material is a resource shipped with the game's content.
+  _encryptor = std::make_unique<EncryptorUtils>(
+      [local = _options.contentDir / "local"](std::string_view name) -> std::optional<std::string> {
+        std::ifstream file(local / std::string(name), std::ios::binary);
+        if (!file) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(file), {});
+      },
+      _serviceSettings->cipherKeyResource);
   assetOptions.overrideDir = _options.overrideDir;
   assetOptions.fixedDelayFrames = _options.fixedDelayFrames;
   _assets = std::make_unique<engine::AssetCatalogue>(assetOptions, _log);
@@ -147,6 +165,13 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance<platform::Device>(&_services->Device());
   _container->BindInstance<platform::ReviewService>(&_services->Review());
   _container->BindInstance<platform::Vibration>(&_services->Vibration());
+  _container->BindInstance<platform::AdService>(&_services->Ads());
+  _container->BindInstance<platform::Analytics>(&_services->Analytics());
+  _container->BindInstance<platform::EventLog>(&_services->EventLog());
+  _container->BindInstance<platform::Attribution>(&_services->Attribution());
+  _container->BindInstance<platform::Gallery>(&_services->Gallery());
+  _container->BindInstance(_serviceSettings.get());
+  _container->BindInstance(_encryptor.get());
   _presentation = std::make_unique<Presentation>(*_scene, *_renderer, *_assets, _log, _options.screen);
   _presentation->BindInto(*_container);
 

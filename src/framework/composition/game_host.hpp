@@ -42,8 +42,10 @@ class LocalServices;
 
 namespace stelvane {
 
+class EncryptorUtils;
 class GameHalt;
 class GameHost;
+struct ServiceSettings;
 class GameInstaller;
 class Presentation;
 
@@ -135,6 +137,8 @@ class GameHost {
   std::unique_ptr<engine::InstanceLock> _lock;
   std::unique_ptr<engine::Preferences> _preferences;
   std::unique_ptr<engine::AssetCatalogue> _assets;
+  std::unique_ptr<ServiceSettings> _serviceSettings;
+  std::unique_ptr<EncryptorUtils> _encryptor;
   std::unique_ptr<engine::Window> _window;
   std::unique_ptr<engine::Renderer> _renderer;
   std::unique_ptr<engine::Input> _input;

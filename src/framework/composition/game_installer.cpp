@@ -9,6 +9,7 @@
 #include "engine/inject/container.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "framework/app/app_system.hpp"
 #include "framework/app/review_system.hpp"
 #include "framework/audio/audio_system.hpp"
@@ -37,6 +38,19 @@
 #include "progression/training_system.hpp"
 #include "progression/tutorial_system.hpp"
 #include "spells/magic_system.hpp"
+#include "services/ads/ad_system.hpp"
+#include "services/ads/max_ad_listener.hpp"
+#include "services/ads/max_ad_sdk.hpp"
+#include "services/analytics/analysis_system.hpp"
+#include "services/analytics/custom_singular_device_attribution_callback_handler.hpp"
+#include "services/analytics/deep_link_handler.hpp"
+#include "services/analytics/dynamic_prop.hpp"
+#include "services/analytics/firebase_analysis_sdk.hpp"
+#include "services/analytics/singular_analysis_sdk.hpp"
+#include "services/analytics/thinking_data_analysis_sdk.hpp"
+#include "services/media/image_system.hpp"
+#include "services/media/service_stage_media.hpp"
+#include "services/media/video_system.hpp"
 
 namespace stelvane {
 
@@ -66,8 +80,14 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
+  container.Bind<VideoSystem>().WithHooks();
+  if (auto* scene = container.TryResolve<engine::Scene>()) {
+    container.BindInstance(scene->CreateObject("VideoPlayers", &GetGameObject()))
+        .WithId(std::string(VideoSystem::VideoParentTransform));
+  }
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
+  container.Bind<ImageSystem>();
   container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
@@ -88,17 +108,28 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<DailyTaskSystem>();
   container.Bind<TutorialSystem>();
   container.Bind<TimeUtils>();
+  container.BindListMember<AdListener, MaxAdListener>();
+  container.BindListMember<BaseAdSDK, MaxAdSDK>().WithArguments(false);
+  container.Bind<AdSystem>();
+  container.Bind<DynamicProp>();
+  container.Bind<CustomSingularDeviceAttributionCallbackHandler>();
+  container.Bind<DeepLinkHandler>();
+  container.BindListMember<BaseAnalysisSDK, ThinkingDataAnalysisSDK>();
+  container.BindListMember<BaseAnalysisSDK, FirebaseAnalysisSDK>();
+  container.BindListMember<BaseAnalysisSDK, SingularAnalysisSDK>();
+  container.BindListMember<AnalyticsEvents, AnalysisSystem>().Construct(&AnalysisSystem::Construct);
+  container.BindListMember<StageMedia, ServiceStageMedia>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
 
 void GameInstaller::OnApplicationPause(bool paused) {
-  // Looked up at each event, in this order; the subscription and analytics systems take their places after
-  // the stamina's as they are bound.
+  // Looked up at each event, in this order.
   if (!_container) return;
   if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationPause(paused);
   if (auto* signIn = _container->TryResolve<SignInSystem>()) signIn->OnApplicationPause(paused);
   if (auto* stamina = _container->TryResolve<StaminaSystem>()) stamina->OnApplicationPause(paused);
+  if (auto* analysis = _container->TryResolve<AnalysisSystem>()) analysis->OnAppPause(paused);
 }
 
 void GameInstaller::OnApplicationQuit() {

@@ -15,8 +15,8 @@ struct ServiceSettings {
   std::string makerHost;
   std::string cipherKeyResource = "button";
 
-  std::string interstitialAdId;
-  std::string rewardVideoAdId;
+  std::string interstitialAdId = "5f1c0a9e3b7d2c48";
+  std::string rewardVideoAdId = "a93e6d1b0c2f7e54";
   std::string bannerAdId;
 
   // Base64 ciphertext.
