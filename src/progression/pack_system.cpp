@@ -15,6 +15,7 @@
 #include "framework/config/config_table.hpp"
 #include "framework/constants/constant.hpp"
 #include "framework/resources/res_system.hpp"
+#include "framework/routine_host.hpp"
 #include "framework/save/save_system.hpp"
 #include "progression/economy_neighbours.hpp"
 #include "progression/purchase_product_info.hpp"
@@ -40,7 +41,13 @@ void PackSystem::LoadPackConfig() {
       _log->Error("The pack table {} cannot be loaded", ConfigAddress);
       return;
     }
-    ReadConfig(bytes->Data());
+    // The packs point into the product table, so they are read once it is.
+    if (_purchaseSystem->IsConfigRead()) {
+      ReadConfig(bytes->Data());
+    } else {
+      _routineHost->CallUntil([this] { return _purchaseSystem->IsConfigRead(); },
+                              [this, bytes] { ReadConfig(bytes->Data()); });
+    }
   });
 }
 

@@ -25,6 +25,7 @@ class PurchaseProductInfo;
 class PurchaseSystem;
 class ResSystem;
 class RewardSystem;
+class RoutineHost;
 class SaveSystem;
 class StageSystem;
 struct IAPBuyProductCompletedSignal;
@@ -67,6 +68,7 @@ class PackSystem {
   Injected<SaveSystem> _saveSystem;
   Injected<PurchaseSystem> _purchaseSystem;
   Injected<RewardSystem> _rewardSystem;
+  Injected<RoutineHost> _routineHost;
   Injected<engine::SignalBus> _signalBus;
   Injected<engine::Log> _log;
   Injected<StageSystem> _stageSystem{kOptional};

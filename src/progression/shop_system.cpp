@@ -13,6 +13,7 @@
 #include "framework/config/config_read_error.hpp"
 #include "framework/config/config_table.hpp"
 #include "framework/resources/res_system.hpp"
+#include "framework/routine_host.hpp"
 #include "framework/save/save_system.hpp"
 #include "progression/purchase_system.hpp"
 #include "progression/reward_system.hpp"
@@ -44,8 +45,16 @@ void ShopSystem::LoadConfig(std::function<void()> onCompleted) {
           _log->Error("The shop table {} cannot be loaded", ConfigAddress);
           return;
         }
-        ReadConfig(bytes->Data());
-        if (onCompleted) onCompleted();
+        // The entries point into the product table, so they are read once it is.
+        auto read = [this, bytes, onCompleted] {
+          ReadConfig(bytes->Data());
+          if (onCompleted) onCompleted();
+        };
+        if (_purchaseSystem->IsConfigRead()) {
+          read();
+        } else {
+          _routineHost->CallUntil([this] { return _purchaseSystem->IsConfigRead(); }, std::move(read));
+        }
       });
 }
 

@@ -29,6 +29,7 @@ class PurchaseProductInfo;
 class PurchaseSystem;
 class ResSystem;
 class RewardSystem;
+class RoutineHost;
 class SaveSystem;
 struct IAPBuyProductCompletedSignal;
 
@@ -75,6 +76,7 @@ class ShopSystem {
   Injected<SaveSystem> _saveSystem;
   Injected<PurchaseSystem> _purchaseSystem;
   Injected<RewardSystem> _rewardSystem;
+  Injected<RoutineHost> _routineHost;
   Injected<engine::SignalBus> _signalBus;
   Injected<engine::Log> _log;
   Injected<AnalysisSystem> _analysisSystem{kOptional};

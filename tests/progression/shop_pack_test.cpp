@@ -63,6 +63,20 @@ TEST_F(ShopPackTest, GroupsComeInNumberOrderAndKeepTheTableOrderWithin) {
   EXPECT_EQ(run->Shop().Get(1)->ProductInfo, run->Purchases().GetProductInfo(2)) << "the record is shared";
 }
 
+TEST_F(ShopPackTest, TheShopAndPackTablesWaitForTheProductTable) {
+  StoreRun run(folder.Path(), clock, Setting());
+  run.Shop().Initialize();
+  run.Packs().Initialize();
+  run.Frames(30);
+  run.catalogue->Update();
+  EXPECT_FALSE(run.Shop().IsConfigRead());
+  bool read = false;
+  run.Purchases().LoadConfig([&] { read = true; });
+  ASSERT_TRUE(run.RunUntil([&] { return read && run.Shop().IsConfigRead() && run.Packs().IsConfigRead(); }));
+  EXPECT_EQ(run.Shop().Get(3)->ProductInfo, run.Purchases().GetProductInfo(2));
+  EXPECT_EQ(run.Packs().Get(1)->ProductInfo, run.Purchases().GetProductInfo(1));
+}
+
 TEST_F(ShopPackTest, RepeatableEntriesCountEveryPurchaseAndOneTimeEntriesRefuseTheSecond) {
   auto run = StartStore();
   std::vector<Answer> answers;
