@@ -3,8 +3,8 @@
 #include "engine/core/log.hpp"
 #include "framework/save/save_system.hpp"
 
-#if __has_include("battle/stage_system.hpp")
-#include "battle/stage_system.hpp"
+#if __has_include("battle/stage/stage_system.hpp")
+#include "battle/stage/stage_system.hpp"
 #define STELVANE_HAS_STAGE_SYSTEM 1
 #endif
 #if __has_include("spells/magic_system.hpp")

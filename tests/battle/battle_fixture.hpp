@@ -13,10 +13,14 @@
 #include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/inject/signal_bus.hpp"
+#include "framework/app/analytics_events.hpp"
 #include "framework/catalogue_fixture.hpp"
+#include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/config/config_table_writer.hpp"
 #include "framework/save/save_system.hpp"
+#include "framework/user/user_system.hpp"
+#include "framework/utils/time_utils.hpp"
 
 namespace stelvane {
 
@@ -30,9 +34,6 @@ class RecordingMedia final : public StageMedia {
   void DownloadVideo(int videoId) override { videoDownloads.push_back(videoId); }
   void CompleteImageDownloadState(int imageId) override { loadedImages.insert(imageId); }
   void CompleteVideoDownloadState(int videoId) override { loadedVideos.insert(videoId); }
-  void OnEvent(const std::string& name, const nlohmann::json& parameters) override {
-    events.push_back(name + " " + parameters.dump());
-  }
 
   std::set<int> images;
   std::set<int> videos;
@@ -40,6 +41,15 @@ class RecordingMedia final : public StageMedia {
   std::set<int> loadedVideos;
   std::vector<int> imageDownloads;
   std::vector<int> videoDownloads;
+};
+
+/// Analytics that keep each event as its name and parameters.
+class RecordingAnalytics final : public AnalyticsEvents {
+ public:
+  void OnEvent(std::string_view name, const nlohmann::json& parameters) override {
+    events.push_back(std::string(name) + " " + parameters.dump());
+  }
+  void UserSetOnce(std::string_view, const nlohmann::json&) override {}
   std::vector<std::string> events;
 };
 
@@ -50,7 +60,10 @@ class BattleFixture : public CatalogueFixture {
   BattleFixture() {
     container.BindInstance(&bus);
     container.BindInstance(&random);
+    container.BindInstance(&halt);
     container.Bind<SaveSystem>();
+    container.Bind<TimeUtils>();
+    container.Bind<UserSystem>();
     container.Bind<QuorathSystem>();
     container.Bind<StageSystem>();
     bus.Declare<ImageDownloadStartSignal>();
@@ -60,7 +73,10 @@ class BattleFixture : public CatalogueFixture {
     save = container.Resolve<SaveSystem>();
   }
 
-  void UseMedia() { container.BindInstance<StageMedia>(&media); }
+  void UseMedia() {
+    container.BindInstance<StageMedia>(&media);
+    container.BindInstance<AnalyticsEvents>(&analytics);
+  }
   QuorathSystem& Quoraths() { return *container.Resolve<QuorathSystem>(); }
   StageSystem& Stages() { return *container.Resolve<StageSystem>(); }
 
@@ -74,10 +90,10 @@ class BattleFixture : public CatalogueFixture {
     AddAsset("QuorathConfig", table.Text());
   }
 
-  /// Runs `routine` with the catalogue until it ends (or many frames pass); true when it ended.
+  /// Runs `routine` with the catalogue until it ends, the game halts or many frames pass; true when it ended.
   bool Run(Routine routine) {
     const auto id = runner.Start(owner.GetHandle(), std::move(routine));
-    for (int i = 0; i < 2000 && runner.IsRunning(id); ++i) {
+    for (int i = 0; i < 2000 && runner.IsRunning(id) && !halt.Stopped(); ++i) {
       catalogue->Update();
       runner.Step(++frame, 1.0 / 60, 1.0 / 60);
       if (catalogue->PendingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -94,10 +110,12 @@ class BattleFixture : public CatalogueFixture {
 
   engine::SignalBus bus{log, slots};
   engine::Random random{7};
+  GameHalt halt{log};
   engine::Lifetime owner{slots};
   engine::RoutineRunner runner{log};
   std::int64_t frame = 0;
   RecordingMedia media;
+  RecordingAnalytics analytics;
   SaveSystem* save = nullptr;
 };
 

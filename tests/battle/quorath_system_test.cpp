@@ -82,7 +82,9 @@ class QuorathTableFaultTest : public BattleFixture, public testing::WithParamInt
 
 TEST_P(QuorathTableFaultTest, EndsStartUpWithTheTablesName) {
   if (GetParam().bytes) AddAsset("QuorathConfig", *GetParam().bytes);
-  EXPECT_TRUE(Run(Quoraths().Initialize()));  // it ends instead of waiting for ever
+  EXPECT_FALSE(Run(Quoraths().Initialize()));  // start-up goes no further
+  ASSERT_TRUE(halt.Stopped()) << "the game halts instead of waiting in silence";
+  EXPECT_EQ(halt.Message(), Quoraths().Failure());
   EXPECT_NE(Quoraths().Failure().find("the table QuorathConfig is unusable"), std::string::npos);
   EXPECT_NE(Quoraths().Failure().find(GetParam().reason), std::string::npos) << Quoraths().Failure();
   EXPECT_TRUE(Errored("QuorathConfig"));

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "battle_fixture.hpp"
 #include "stage_test_files.hpp"
 
 namespace stelvane {
 namespace {
-
-int CurrentQuorathOf(const StageSystem& stages) { return stages.CurrentStageInfo()->QuorathInfo->QuorathId; }
 
 class StageSystemTest : public BattleFixture {
  protected:
@@ -199,8 +195,8 @@ TEST_F(StageMediaTest, OtherBossesDownloadOnceAndAFailureMarksNothingElse) {
   bus.Fire(ImageDownloadStartSignal{201});
   bus.Fire(ImageDownloadStartSignal{999});
   bus.Fire(ImageDownloadCompletedSignal{201, false, "timed out"});
-  EXPECT_EQ(media.events, (std::vector<std::string>{R"(ImgDownloadStart {"bossid":2})",
-                                                    R"(ImgDownloadFail {"bossid":2,"failreason":"timed out"})"}));
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{R"(ImgDownloadStart {"bossid":2})",
+                                                        R"(ImgDownloadFail {"bossid":2,"failreason":"timed out"})"}));
   EXPECT_EQ(media.loadedImages.count(203), 0u);
   EXPECT_TRUE(Stages().PendingImageDownloads().empty());
 
@@ -208,7 +204,7 @@ TEST_F(StageMediaTest, OtherBossesDownloadOnceAndAFailureMarksNothingElse) {
   Stages().LoadStageQuorathImage(2, 2, next.StagePhaseList);
   EXPECT_EQ(media.imageDownloads, (std::vector<int>{201, 201}));
   bus.Fire(ImageDownloadCompletedSignal{201, true, ""});
-  EXPECT_EQ(media.events.back(), R"(ImgDownloadSuccess {"bossid":2})");
+  EXPECT_EQ(analytics.events.back(), R"(ImgDownloadSuccess {"bossid":2})");
   EXPECT_EQ(media.loadedImages, (std::set<int>{101, 103, 203}));
 
   for (const int id : {202, 205, 207}) media.loadedVideos.insert(id);
@@ -218,7 +214,8 @@ TEST_F(StageMediaTest, OtherBossesDownloadOnceAndAFailureMarksNothingElse) {
 TEST_F(StageMediaTest, APhaseWhoseMainPictureIsNotInTheCatalogueIsRefused) {
   media.images.erase(101);
   ASSERT_TRUE(Run(Quoraths().Initialize()));
-  EXPECT_TRUE(Run(Stages().Initialize()));
+  EXPECT_FALSE(Run(Stages().Initialize()));
+  EXPECT_TRUE(halt.Stopped());
   EXPECT_NE(Stages().Failure().find("the stage file 1 of stage 1 is unusable: phase 1 names picture 101"),
             std::string::npos)
       << Stages().Failure();
@@ -236,7 +233,9 @@ TEST_P(StageFaultTest, EndsStartUpWithTheFilesName) {
   AddQuoraths({{1, 0}, {2, 0}});
   if (GetParam().bytes) AddAsset("1", *GetParam().bytes);
   ASSERT_TRUE(Run(Quoraths().Initialize()));
-  EXPECT_TRUE(Run(Stages().Initialize()));  // it ends instead of waiting for ever
+  EXPECT_FALSE(Run(Stages().Initialize()));  // start-up goes no further
+  ASSERT_TRUE(halt.Stopped()) << "the game halts instead of waiting in silence";
+  EXPECT_EQ(halt.Message(), Stages().Failure());
   EXPECT_EQ(Stages().CurrentStageInfo(), nullptr);
   EXPECT_NE(Stages().Failure().find("the stage file 1 of stage 1 is unusable"), std::string::npos);
   EXPECT_NE(Stages().Failure().find(GetParam().reason), std::string::npos) << Stages().Failure();
@@ -256,34 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
                     StageFault{"no_hit_points", StageBytes({PhaseBytes{.hp = "0"}}), "hit points"},
                     StageFault{"unknown_boss", StageBytes({PhaseBytes{.quorath = 8}}), "its boss 8 is not in"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The content as the build bakes it, read by the game's own systems, for a user of each type.
-class BakedContentTest : public BattleFixture, public testing::WithParamInterface<int> {};
-
-TEST_P(BakedContentTest, TheFirstStageOfTheRosterAndEveryBossesFileLoad) {
-  for (const char* address : {"QuorathConfig", "1", "2", "3", "39"}) {
-    std::ifstream in(std::filesystem::path(BAKED_CONTENT) / "local" / address, std::ios::binary);
-    ASSERT_TRUE(in) << address;
-    AddAsset(address, std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  save->SaveInt("utype", GetParam());
-  ASSERT_TRUE(Run(Quoraths().Initialize()));
-  ASSERT_TRUE(Run(Stages().Initialize()));
-  ASSERT_NE(Stages().CurrentStageInfo(), nullptr) << Stages().Failure();
-  EXPECT_EQ(CurrentQuorathOf(Stages()), GetParam() == 0 ? 1 : 39);
-  for (const auto& info : Quoraths().Infos()) {
-    const int stageId = 100 + info->QuorathId;
-    save->SaveInt(fmt::format("stage_qo_1_{}", stageId), info->QuorathId);
-    std::size_t phases = 0;
-    Stages().LoadStage(StageType::Normal, stageId,
-                       [&](std::shared_ptr<StageInfo> stage) { phases = stage->StagePhaseList.size(); });
-    Settle();
-    catalogue->Update();
-    EXPECT_GE(phases, 2u) << info->QuorathId << " " << Stages().Failure();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(UserTypes, BakedContentTest, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace stelvane

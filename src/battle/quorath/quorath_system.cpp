@@ -9,18 +9,14 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "framework/composition/game_halt.hpp"
 #include "framework/config/binary_extension.hpp"
 #include "framework/config/config_read_error.hpp"
 #include "framework/config/config_table.hpp"
 #include "framework/save/save_system.hpp"
+#include "framework/user/user_system.hpp"
 
 namespace stelvane {
-
-namespace {
-// The user system saves the player's type under this key: 0 for A (also when absent), 1 for B.
-constexpr const char* kUserTypeKey = "utype";
-constexpr int kUserB = 1;
-}  // namespace
 
 QuorathSystem::QuorathSystem() = default;
 QuorathSystem::~QuorathSystem() = default;
@@ -30,7 +26,10 @@ std::string QuorathSystem::UsedKey(int quorathId) { return fmt::format("qo_used_
 Routine QuorathSystem::Initialize() {
   LoadConfig(nullptr);
   co_await Until([this] { return _loaded || !_failure.empty(); });
-  if (!_failure.empty()) throw ConfigReadError(_failure);
+  if (_failure.empty()) co_return;
+  // Nothing after start-up can do without the catalogue; the host ends the run with the message.
+  _gameHalt->Stop(_failure);
+  co_await Until([] { return false; });
 }
 
 void QuorathSystem::LoadConfig(std::function<void()> completion) {
@@ -71,7 +70,7 @@ const QuorathInfo& QuorathSystem::GetQuorathInfo(int quorathId) const {
   return *it->second;
 }
 
-bool QuorathSystem::IsUserB() const { return _saveSystem->LoadInt(kUserTypeKey, 0) == kUserB; }
+bool QuorathSystem::IsUserB() const { return _userSystem->UserType() == UserType::UserB; }
 
 std::vector<const QuorathInfo*> QuorathSystem::Candidates() const {
   const int wanted = IsUserB() ? 1 : 0;

@@ -20,7 +20,9 @@ class SlotTable;
 namespace stelvane {
 
 class ByteReader;
+class GameHalt;
 class SaveSystem;
+class UserSystem;
 
 /// The catalogue of bosses, read from the table "QuorathConfig", and the rule that hands them out to stages:
 /// each boss serves one stage only, in ascending id order, from the half of the catalogue that belongs to
@@ -32,8 +34,8 @@ class QuorathSystem {
   QuorathSystem();
   ~QuorathSystem();
 
-  /// Loads the catalogue and ends once it is in. A table that is missing or broken ends the routine with a
-  /// ConfigReadError naming the table, so start-up stops with a reason instead of waiting for ever.
+  /// Loads the catalogue and ends once it is in. A table that is missing or broken halts the game with a
+  /// message naming the table, instead of leaving start-up waiting in silence; the routine then never ends.
   Routine Initialize();
   /// Loads the table and calls `completion` after its last row; on a fault logs it, records it in
   /// `Failure` and does not call `completion`.
@@ -51,7 +53,7 @@ class QuorathSystem {
   /// One of the boss's hit voices at random, or 0 (no sound) when it has none. Throws as `GetQuorathInfo`.
   int GetQuorathHitSound(int quorathId);
 
-  /// Whether the player counts as user type B (arrived through a campaign), as the user system saves it.
+  /// Whether the player is of user type B (arrived through a campaign), read afresh at every call.
   bool IsUserB() const;
   /// The rows in table order.
   const std::vector<std::unique_ptr<QuorathInfo>>& Infos() const { return _infos; }
@@ -64,9 +66,11 @@ class QuorathSystem {
 
   Injected<engine::AssetCatalogue> _assets;
   Injected<SaveSystem> _saveSystem;
+  Injected<UserSystem> _userSystem;
   Injected<engine::Random> _random;
   Injected<engine::SlotTable> _slots;
   Injected<engine::Log> _log;
+  Injected<GameHalt> _gameHalt;
 
   std::vector<std::unique_ptr<QuorathInfo>> _infos;
   std::map<int, const QuorathInfo*> _index;

@@ -11,6 +11,8 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/inject/signal_bus.hpp"
+#include "framework/app/analytics_events.hpp"
+#include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/config/config_read_error.hpp"
 #include "framework/save/save_system.hpp"
@@ -57,7 +59,10 @@ Routine StageSystem::Initialize() {
   _failure.clear();
   LoadStage([loaded] { *loaded = true; });
   co_await Until([this, loaded] { return *loaded || !_failure.empty(); });
-  if (!*loaded) throw ConfigReadError(_failure);
+  if (*loaded) co_return;
+  // A battle needs its stage; the host ends the run with the message.
+  _gameHalt->Stop(_failure);
+  co_await Until([] { return false; });
 }
 
 int StageSystem::GetNormalStageId() const { return _saveSystem->LoadInt(CurrentKey(StageType::Normal), 0); }
@@ -203,7 +208,7 @@ void StageSystem::MarkHitVideoShown(StageType stageType, int stageId, int phaseI
 void StageSystem::LoadStageQuorathImage(int stageId, int quorathId,
                                         const std::vector<std::shared_ptr<StagePhaseInfo>>& phases) {
   (void)stageId;
-  if (phases.empty()) return;
+  if (phases.empty() || !phases.front()->QuorathImage) return;
   std::vector<std::int32_t> videos;
   std::vector<std::int32_t> images;
   for (const auto& phase : phases) {
@@ -234,8 +239,8 @@ bool StageSystem::IsStageReady(const StageInfo& stage) const { return stage.IsRe
 
 void StageSystem::OnImageDownloadStart(const ImageDownloadStartSignal& signal) {
   const auto it = _imageDownloads.find(signal.ImageId);
-  if (it == _imageDownloads.end() || !_media) return;
-  _media->OnEvent("ImgDownloadStart", {{"bossid", it->second.QuorathId}});
+  if (it == _imageDownloads.end() || !_analytics) return;
+  _analytics->OnEvent("ImgDownloadStart", {{"bossid", it->second.QuorathId}});
 }
 
 void StageSystem::OnImageDownloadCompleted(const ImageDownloadCompletedSignal& signal) {
@@ -243,16 +248,17 @@ void StageSystem::OnImageDownloadCompleted(const ImageDownloadCompletedSignal& s
   if (it == _imageDownloads.end()) return;
   const StageImageDownloadInfo info = std::move(it->second);
   _imageDownloads.erase(it);
-  if (!_media) return;
   if (signal.Result) {
     // The stage's other pictures come in the same download.
-    for (const int id : info.ImageIds) {
-      if (id != signal.ImageId) _media->CompleteImageDownloadState(id);
+    if (_media) {
+      for (const int id : info.ImageIds) {
+        if (id != signal.ImageId) _media->CompleteImageDownloadState(id);
+      }
     }
-    _media->OnEvent("ImgDownloadSuccess", {{"bossid", info.QuorathId}});
-  } else {
+    if (_analytics) _analytics->OnEvent("ImgDownloadSuccess", {{"bossid", info.QuorathId}});
+  } else if (_analytics) {
     // Nothing came, so the others stay as they were and the next request tries again.
-    _media->OnEvent("ImgDownloadFail", {{"bossid", info.QuorathId}, {"failreason", signal.Message}});
+    _analytics->OnEvent("ImgDownloadFail", {{"bossid", info.QuorathId}, {"failreason", signal.Message}});
   }
 }
 

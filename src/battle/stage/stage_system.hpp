@@ -21,6 +21,8 @@ class SlotTable;
 
 namespace stelvane {
 
+class AnalyticsEvents;
+class GameHalt;
 class QuorathSystem;
 class SaveSystem;
 class StageMedia;
@@ -42,7 +44,8 @@ class StageSystem {
   ~StageSystem();
 
   /// Start-up: makes sure every stage counter exists, binds and loads the current stage, and ends once it
-  /// is loaded. A stage file that is missing or broken ends the routine with a ConfigReadError naming it.
+  /// is loaded. A stage file that is missing or broken halts the game with a message naming it; the routine
+  /// then never ends.
   Routine Initialize();
 
   StageInfo* CurrentStageInfo() const { return _current.get(); }
@@ -106,7 +109,9 @@ class StageSystem {
   Injected<engine::SignalBus> _signalBus;
   Injected<engine::SlotTable> _slots;
   Injected<engine::Log> _log;
+  Injected<GameHalt> _gameHalt;
   Injected<StageMedia> _media{engine::kOptional};
+  Injected<AnalyticsEvents> _analytics{engine::kOptional};
 
   std::shared_ptr<StageInfo> _current;
   std::shared_ptr<StageInfo> _next;

@@ -19,7 +19,7 @@ class ServiceStageMedia final : public StageMedia {
   void DownloadVideo(int videoId) override;
   void CompleteImageDownloadState(int imageId) override;
   void CompleteVideoDownloadState(int videoId) override;
-  void OnEvent(const std::string& name, const nlohmann::json& parameters) override;
+  void OnEvent(const std::string& name, const nlohmann::json& parameters);
 
  private:
   Injected<ImageSystem> _imageSystem;

@@ -144,6 +144,34 @@ TEST_F(WorldTest, ACameraDrawsIntoATextureThatASpriteShows) {
   EXPECT_EQ(system->LastDrawCalls(), 2);
 }
 
+TEST_F(WorldTest, CamerasDrawByDepthEachIntoItsOwnViewport) {
+  Square("left", {-0.5f, 0}, kRed);
+  // An overlay on the right half of the screen; depth, not the order of switching on, decides which comes last.
+  main->SetDepth(1);
+  GameObject* overlayObject = scene->CreateObject("overlay");
+  overlayObject->GetTransform().SetPosition({-0.5f, 0, 0});  // centred on the red square
+  auto* overlay = overlayObject->AddComponent<Camera>();
+  overlay->SetOrthographicSize(2);
+  overlay->SetViewport({0.5f, 0, 0.5f, 1});
+  overlay->SetClearColor({0, 0, 1, 1});
+  overlay->SetDepth(2);
+  Bitmap frame = Draw();
+  EXPECT_TRUE(Near(frame.At(60, 200), kRed));    // the main camera's view of the square
+  EXPECT_TRUE(Near(frame.At(150, 200), kRed));   // the overlay's view, centred in its half
+  EXPECT_TRUE(Near(frame.At(110, 100), kBlue));  // the overlay's clear colour, inside its viewport only
+  EXPECT_TRUE(Near(frame.At(90, 100), kBlack));  // the main camera's
+  // Below the main camera, the overlay is covered by the main camera's clear.
+  overlay->SetDepth(0);
+  frame = Draw();
+  EXPECT_TRUE(Near(frame.At(110, 100), kBlack));
+  // An overlay that does not clear draws over what is there.
+  overlay->SetDepth(2);
+  overlay->SetClears(false);
+  frame = Draw();
+  EXPECT_TRUE(Near(frame.At(110, 100), kBlack));
+  EXPECT_TRUE(Near(frame.At(150, 200), kRed));
+}
+
 TEST_F(WorldTest, CullsByLayerMaskAndView) {
   SpriteRenderer* inside = Square("inside", {0, 0}, kRed);
   Square("outside", {5, 0}, kRed);
