@@ -1,6 +1,5 @@
 #include "services/media/service_stage_media.hpp"
 
-#include "services/analytics/analysis_system.hpp"
 #include "services/media/image_system.hpp"
 #include "services/media/video_info.hpp"
 #include "services/media/video_system.hpp"
@@ -19,9 +18,5 @@ void ServiceStageMedia::DownloadImage(int imageId) { _imageSystem->DownloadImage
 void ServiceStageMedia::DownloadVideo(int videoId) { _videoSystem->DownloadVideo(videoId); }
 void ServiceStageMedia::CompleteImageDownloadState(int imageId) { _imageSystem->CompleteDownloadState(imageId); }
 void ServiceStageMedia::CompleteVideoDownloadState(int videoId) { _videoSystem->CompleteDownloadState(videoId); }
-
-void ServiceStageMedia::OnEvent(const std::string& name, const nlohmann::json& parameters) {
-  _analysisSystem->OnEvent(name, parameters);
-}
 
 }  // namespace stelvane

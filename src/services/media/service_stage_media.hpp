@@ -5,11 +5,10 @@
 
 namespace stelvane {
 
-class AnalysisSystem;
 class ImageSystem;
 class VideoSystem;
 
-/// What stages need of the picture and video catalogues and of the analytics, answered by the services.
+/// What stages need of the picture and video catalogues, answered by the services.
 class ServiceStageMedia final : public StageMedia {
  public:
   bool HasImage(int imageId) const override;
@@ -19,12 +18,10 @@ class ServiceStageMedia final : public StageMedia {
   void DownloadVideo(int videoId) override;
   void CompleteImageDownloadState(int imageId) override;
   void CompleteVideoDownloadState(int videoId) override;
-  void OnEvent(const std::string& name, const nlohmann::json& parameters);
 
  private:
   Injected<ImageSystem> _imageSystem;
   Injected<VideoSystem> _videoSystem;
-  Injected<AnalysisSystem> _analysisSystem;
 };
 
 }  // namespace stelvane
