@@ -185,6 +185,8 @@ PackedField PackedField::Parse(const YAML::Node& spec, const fs::path& file) {
         field.minItems = value.as<std::size_t>();
       } else if (key == "default") {
         field.fallback = value;
+      } else if (key == "unique") {
+        field.unique = value.as<bool>();
       } else if (key == "names") {
         for (const auto& name : value) field.names[name.first.Scalar()] = name.second.as<std::int32_t>();
       } else {

@@ -44,6 +44,8 @@ struct PackedField {
   std::map<std::string, std::int32_t> names;
   /// Used when a row leaves the field out; without one, leaving it out is an error.
   std::optional<YAML::Node> fallback;
+  /// No two rows may hold the same value, as with a table's id.
+  bool unique = false;
 
   /// A column as a table source declares it: `{name: hp, type: big, min: 1}`.
   static PackedField Parse(const YAML::Node& spec, const std::filesystem::path& file);

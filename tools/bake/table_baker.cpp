@@ -142,6 +142,7 @@ std::vector<std::string> TableBaker::Records(const fs::path& path) {
   const auto rows = PackedRows::Expand(rowList, fields, path, errors);
   std::vector<std::string> records;
   std::map<std::vector<std::uint8_t>, int> ids;
+  std::map<std::size_t, std::map<std::vector<std::uint8_t>, int>> uniques;
   for (const auto& row : rows) {
     try {
       const auto record = PackedRows::Write(row, fields, path);
@@ -154,6 +155,18 @@ std::vector<std::string> TableBaker::Records(const fs::path& path) {
           throw BakeError(
               path, row.line,
               fmt::format("{} {} repeats the row at line {}", field.name, DecodeVarint(idBytes.Bytes()), it->second));
+        }
+      }
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].unique) continue;
+        stelvane::ConfigRecordWriter valueBytes;
+        const YAML::Node value = PackedRows::ValueOf(row, fields[i], path);
+        fields[i].Write(valueBytes, value, path, row.curve ? &*row.curve : nullptr);
+        const auto [it, added] = uniques[i].emplace(valueBytes.Bytes(), row.line);
+        if (!added) {
+          throw BakeError(path, row.line,
+                          fmt::format("{} '{}' repeats the row at line {}", fields[i].name,
+                                      value.IsScalar() ? value.Scalar() : std::string("the value"), it->second));
         }
       }
       stelvane::ConfigTableWriter framed;

@@ -52,6 +52,9 @@ class Preferences {
   /// Commits and then moves everything into the main file, synced to storage.
   bool Flush();
   bool HasPending() const { return _clearAll || !_changed.empty(); }
+  /// Whether the key's current value (or its absence) is already in the file, so that a commit is not
+  /// waiting for it. Lets a caller act outside the game only once what it wrote will survive a crash.
+  bool IsSaved(std::string_view key) const { return !_clearAll && !_changed.contains(key); }
 
   /// Every key with its value, as the game sees it now (pending changes included).
   const std::map<std::string, PreferenceValue, std::less<>>& Values() const { return _values; }

@@ -31,13 +31,16 @@
 #include "progression/codex_system.hpp"
 #include "progression/currency_system.hpp"
 #include "progression/daily_task_system.hpp"
+#include "progression/pack_system.hpp"
+#include "progression/purchase_system.hpp"
 #include "progression/red_point_system.hpp"
 #include "progression/reward_system.hpp"
+#include "progression/shop_system.hpp"
 #include "progression/sign_in_system.hpp"
 #include "progression/stamina_system.hpp"
+#include "progression/subscription_system.hpp"
 #include "progression/training_system.hpp"
 #include "progression/tutorial_system.hpp"
-#include "spells/magic_system.hpp"
 #include "services/ads/ad_system.hpp"
 #include "services/ads/max_ad_listener.hpp"
 #include "services/ads/max_ad_sdk.hpp"
@@ -51,6 +54,7 @@
 #include "services/media/image_system.hpp"
 #include "services/media/service_stage_media.hpp"
 #include "services/media/video_system.hpp"
+#include "spells/magic_system.hpp"
 
 namespace stelvane {
 
@@ -98,15 +102,20 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<QuorathSystem>();
   container.Bind<SignInSystem>();
   container.Bind<CodexSystem>();
+  container.Bind<PurchaseSystem>();
+  container.Bind<ShopSystem>();
   container.Bind<FlagSystem>();
   container.Bind<AppSystem>().WithHooks();
   container.Bind<TrainingSystem>().WithHooks();
+  container.Bind<PackSystem>();
+  container.Bind<SubscriptionSystem>().WithHooks();
   container.Bind<PrivilegeSystem>();
   container.Bind<StaminaSystem>().WithHooks();
   container.Bind<RedPointSystem>().WithHooks();
   container.Bind<ReviewSystem>();
   container.Bind<DailyTaskSystem>();
   container.Bind<TutorialSystem>();
+  container.Bind<TimeUtils>();
   container.BindListMember<AdListener, MaxAdListener>();
   container.BindListMember<BaseAdSDK, MaxAdSDK>().WithArguments(false);
   container.Bind<AdSystem>();
@@ -118,18 +127,17 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseAnalysisSDK, SingularAnalysisSDK>();
   container.BindListMember<AnalyticsEvents, AnalysisSystem>().Construct(&AnalysisSystem::Construct);
   container.BindListMember<StageMedia, ServiceStageMedia>();
-  container.Bind<TimeUtils>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }
 
 void GameInstaller::OnApplicationPause(bool paused) {
-  // Looked up at each event, in this order; the subscription system takes its place after the stamina's as
-  // it is bound.
+  // Looked up at each event, in this order.
   if (!_container) return;
   if (auto* app = _container->TryResolve<AppSystem>()) app->OnApplicationPause(paused);
   if (auto* signIn = _container->TryResolve<SignInSystem>()) signIn->OnApplicationPause(paused);
   if (auto* stamina = _container->TryResolve<StaminaSystem>()) stamina->OnApplicationPause(paused);
+  if (auto* subscription = _container->TryResolve<SubscriptionSystem>()) subscription->OnApplicationPause(paused);
   if (auto* analysis = _container->TryResolve<AnalysisSystem>()) analysis->OnAppPause(paused);
 }
 

@@ -188,7 +188,9 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndSavedLater) {
   {
     Preferences prefs(file, log.log);
     prefs.SetInt("gold", 1);
+    EXPECT_FALSE(prefs.IsSaved("gold"));
     ASSERT_TRUE(prefs.Commit());
+    EXPECT_TRUE(prefs.IsSaved("gold"));
     {
       FileSizeLimit full(0);
       prefs.SetInt("gold", 2);
@@ -200,10 +202,15 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndSavedLater) {
       EXPECT_FALSE(prefs.Flush());
       EXPECT_TRUE(prefs.HasPending());
       EXPECT_EQ(prefs.GetInt("gold"), 3) << "the game goes on with its own writes";
+      EXPECT_FALSE(prefs.IsSaved("gold")) << "a failed commit saves nothing";
+      EXPECT_FALSE(prefs.IsSaved("bought"));
+      EXPECT_TRUE(prefs.IsSaved("untouched"));
     }
     EXPECT_EQ(log.errors.size(), 1u) << "one report, not one a frame";
     EXPECT_TRUE(prefs.Commit());
     EXPECT_FALSE(prefs.HasPending());
+    EXPECT_TRUE(prefs.IsSaved("gold"));
+    EXPECT_TRUE(prefs.IsSaved("bought")) << "its deletion is on disk";
   }
   Preferences prefs(file, log.log);
   EXPECT_EQ(prefs.GetInt("gold"), 3);

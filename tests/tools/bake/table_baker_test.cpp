@@ -213,6 +213,33 @@ TEST(TableBaker, RefusesMalformedDeclarationsAndReportsEveryRowFault) {
               HasSubstr(":3: key"));
 }
 
+TEST(TableBaker, UniqueFieldsRefuseARepeatedValueInAnyRow) {
+  // Two products under one store id or one name would charge for one and grant the other.
+  const std::string header = R"y(fields:
+  - {name: id, type: varint}
+  - {name: storeId, type: string, unique: true}
+  - {name: name, type: string, unique: true}
+rows:
+)y";
+  const struct {
+    const char* rows;
+    const char* error;
+  } cases[] = {
+      {"  - [1, gems.a, A]\n  - [2, gems.b, B]\n", nullptr},
+      {"  - [1, gems.a, A]\n  - [2, gems.a, B]\n", ":7: storeId 'gems.a' repeats the row at line 6"},
+      {"  - [1, gems.a, A]\n  - [2, gems.b, B]\n  - [3, gems.c, A]\n", ":8: name 'A' repeats the row at line 6"},
+  };
+  for (const auto& c : cases) {
+    const auto errors = TableSource(header + c.rows).Errors();
+    if (!c.error) {
+      EXPECT_TRUE(errors.empty()) << c.rows;
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u) << c.rows;
+    EXPECT_THAT(errors.front(), HasSubstr(c.error));
+  }
+}
+
 TEST(TableBaker, CutsALongTableIntoChunksOfRows) {
   const TableSource source(R"y(chunk: 100
 fields: [{name: level, type: varint}, {name: cost, type: big}]
