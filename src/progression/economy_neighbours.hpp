@@ -13,10 +13,10 @@ class MagicSystem;
 class SaveSystem;
 class StageSystem;
 
-/// The few calls the economy makes into the stage, spell and analytics services, gathered in one place so
-/// that the economy builds and runs while those services are still being written. Each works with its
-/// service absent (not bound): the stage number is then read from the saved progress, exactly as the stage
-/// service reads it, a spell unlock is refused with an error line, and an analytics report is dropped.
+/// The few calls the economy makes into the stage, spell and analytics services, gathered in one place. Each
+/// works with its service absent (not bound, as in a test of the economy alone): the stage number is then read
+/// from the saved progress, exactly as the stage service reads it, a spell unlock is refused with an error line,
+/// and an analytics report is dropped.
 class EconomyNeighbours {
  public:
   /// The current normal stage number, from 1 (0 before the stages have started).
