@@ -103,6 +103,9 @@ TEST_F(SQLiteUtilsTest, KeepsTheCodexTableAcrossConnections) {
 
   database.DeleteValuesOR("t_codex_quorath", {"ImageId", "ImageId"}, {"=", "="}, {std::int64_t{30}, std::int64_t{40}});
   EXPECT_EQ(Column(database.ReadFullTable("t_codex_quorath"), "ImageId"), (std::vector<std::int64_t>{31}));
+  // A condition that matches nothing reads as no rows.
+  EXPECT_TRUE(Column(database.ReadTable("t_codex_quorath", {"ImageId"}, {"Type"}, {"="}, {std::int64_t{7}}), "ImageId")
+                  .empty());
 }
 
 TEST_F(SQLiteUtilsTest, ValuesCannotChangeWhatAStatementDoes) {

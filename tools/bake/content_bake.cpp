@@ -18,8 +18,10 @@
 #include "bake/font_baker.hpp"
 #include "bake/music_baker.hpp"
 #include "bake/remote_rules.hpp"
+#include "bake/stage_baker.hpp"
 #include "bake/sound_baker.hpp"
 #include "bake/svg_baker.hpp"
+#include "bake/table_baker.hpp"
 #include "engine/assets/sha256.hpp"
 #include "engine/core/log.hpp"
 
@@ -128,6 +130,8 @@ ContentBake ContentBake::Standard(engine::Log& log) {
   ContentBake bake(log);
   bake.Add(std::make_unique<FontBaker>());
   bake.Add(std::make_unique<SvgBaker>());
+  bake.Add(std::make_unique<TableBaker>());
+  bake.Add(std::make_unique<StageBaker>());
   bake.Add(std::make_unique<MusicBaker>());
   bake.Add(std::make_unique<SoundBaker>());
   bake.Add(std::make_unique<CopyBaker>());

@@ -1,5 +1,8 @@
 #include "framework/composition/game_installer.hpp"
 
+#include "battle/minion/minion_system.hpp"
+#include "battle/quorath/quorath_system.hpp"
+#include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/mixer_snapshot.hpp"
@@ -24,6 +27,7 @@
 #include "framework/user/privilege_system.hpp"
 #include "framework/user/user_system.hpp"
 #include "framework/utils/time_utils.hpp"
+#include "progression/codex_system.hpp"
 #include "progression/currency_system.hpp"
 #include "progression/daily_task_system.hpp"
 #include "progression/red_point_system.hpp"
@@ -32,6 +36,7 @@
 #include "progression/stamina_system.hpp"
 #include "progression/training_system.hpp"
 #include "progression/tutorial_system.hpp"
+#include "spells/magic_system.hpp"
 
 namespace stelvane {
 
@@ -63,11 +68,16 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
+  container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
   container.Bind<CurrencySystem>();
+  container.Bind<MagicSystem>();
   container.Bind<RewardSystem>();
+  container.Bind<MinionSystem>();
+  container.Bind<QuorathSystem>();
   container.Bind<SignInSystem>();
+  container.Bind<CodexSystem>();
   container.Bind<FlagSystem>();
   container.Bind<AppSystem>().WithHooks();
   container.Bind<TrainingSystem>().WithHooks();

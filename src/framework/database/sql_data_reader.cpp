@@ -21,7 +21,8 @@ const SQLite::Statement& OnRow(const std::shared_ptr<detail::SqlCursor>& cursor,
 }  // namespace
 
 bool SqlDataReader::Read() {
-  if (!_cursor || _cursor->Closed()) return false;
+  // A statement that produced no rows has finished; stepping it again would be an error.
+  if (!_cursor || _cursor->Closed() || !_cursor->hasRows) return false;
   try {
     if (_cursor->firstRowPending) {
       _cursor->firstRowPending = false;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "bake/baker.hpp"
+
+namespace bake {
+
+/// Packs every `<Name>.table.yaml` into the designer-tuned table the game loads at the address `<Name>`,
+/// whatever folder the source sits in. A source names its columns once and then lists its rows:
+///
+///     fields:
+///       - {name: id, type: varint}
+///       - {name: background, type: string}
+///       - {name: hitSounds, type: ints}
+///     rows:
+///       - [1, Backgrounds/meadow, [11, 12]]
+///       - {id: 2, background: Backgrounds/cave, hitSounds: []}
+///
+/// Each row becomes one record: its length, then its fields in column order. The id column (the first one
+/// when it holds whole numbers, or the one named by `id:`; `id: false` for none) must not repeat.
+class TableBaker : public Baker {
+ public:
+  std::string_view Name() const override { return "table"; }
+  void Plan(BakePlan& plan) override;
+
+  static constexpr std::string_view kSuffix = ".table.yaml";
+  /// The packed bytes of the source at `path`; throws BakeErrors with every fault it finds.
+  static std::string Bake(const std::filesystem::path& path);
+};
+
+}  // namespace bake
