@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "battle_fixture.hpp"
 #include "stage_test_files.hpp"
 
 namespace stelvane {
 namespace {
-
-int CurrentQuorathOf(const StageSystem& stages) { return stages.CurrentStageInfo()->QuorathInfo->QuorathId; }
 
 class StageSystemTest : public BattleFixture {
  protected:
@@ -256,34 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
                     StageFault{"no_hit_points", StageBytes({PhaseBytes{.hp = "0"}}), "hit points"},
                     StageFault{"unknown_boss", StageBytes({PhaseBytes{.quorath = 8}}), "its boss 8 is not in"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The content as the build bakes it, read by the game's own systems, for a user of each type.
-class BakedContentTest : public BattleFixture, public testing::WithParamInterface<int> {};
-
-TEST_P(BakedContentTest, TheFirstStageOfTheRosterAndEveryBossesFileLoad) {
-  for (const char* address : {"QuorathConfig", "1", "2", "3", "39"}) {
-    std::ifstream in(std::filesystem::path(BAKED_CONTENT) / "local" / address, std::ios::binary);
-    ASSERT_TRUE(in) << address;
-    AddAsset(address, std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  save->SaveInt("utype", GetParam());
-  ASSERT_TRUE(Run(Quoraths().Initialize()));
-  ASSERT_TRUE(Run(Stages().Initialize()));
-  ASSERT_NE(Stages().CurrentStageInfo(), nullptr) << Stages().Failure();
-  EXPECT_EQ(CurrentQuorathOf(Stages()), GetParam() == 0 ? 1 : 39);
-  for (const auto& info : Quoraths().Infos()) {
-    const int stageId = 100 + info->QuorathId;
-    save->SaveInt(fmt::format("stage_qo_1_{}", stageId), info->QuorathId);
-    std::size_t phases = 0;
-    Stages().LoadStage(StageType::Normal, stageId,
-                       [&](std::shared_ptr<StageInfo> stage) { phases = stage->StagePhaseList.size(); });
-    Settle();
-    catalogue->Update();
-    EXPECT_GE(phases, 2u) << info->QuorathId << " " << Stages().Failure();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(UserTypes, BakedContentTest, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace stelvane

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <set>
 
 #include "bake/bake_error.hpp"
 #include "bake/bake_plan.hpp"
 #include "bake/packed_rows.hpp"
+#include "bake/table_baker.hpp"
 #include "bake/yaml_file.hpp"
+#include "framework/config/binary_extension.hpp"
 
 namespace bake {
 
@@ -167,6 +170,7 @@ std::optional<int> QuorathIdOf(const std::string& fileName) {
 }  // namespace
 
 void StageBaker::Plan(BakePlan& plan) {
+  _stages.clear();
   for (const auto* file : plan.Unclaimed()) {
     const auto name = file->path.filename().string();
     const auto path = file->path;
@@ -177,6 +181,7 @@ void StageBaker::Plan(BakePlan& plan) {
         plan.Fail(BakeError(path, 0, "a stage file is named after its Quorath's id, such as 17.stage.yaml"));
         continue;
       }
+      _stages.push_back({*id, path});
       plan.Add({.address = std::to_string(*id),
                 .origin = path,
                 .inputs = {path},
@@ -201,6 +206,36 @@ void StageBaker::Plan(BakePlan& plan) {
                   .recipe = "training 1",
                   .make = [path, level] { return BakeTraining(path).at(level - 1); }});
       }
+    }
+  }
+}
+
+void StageBaker::Check(BakePlan& plan) {
+  const Output* catalogue = plan.Find("QuorathConfig");
+  if (!catalogue || !catalogue->origin.string().ends_with(TableBaker::kSuffix)) return;
+  std::set<int> ids;
+  try {
+    for (const auto& record : TableBaker::Records(catalogue->origin)) {
+      // Past the record's length comes the boss id, a varint.
+      stelvane::ByteReader reader(record);
+      stelvane::BinaryExtension::Read7BitEncodedInt32(reader);
+      ids.insert(stelvane::BinaryExtension::Read7BitEncodedInt32(reader));
+    }
+  } catch (const std::exception&) {
+    return;  // the table's own bake reports what is wrong with it
+  }
+  std::set<int> staged;
+  for (const auto& stage : _stages) {
+    staged.insert(stage.quorathId);
+    if (!ids.contains(stage.quorathId)) {
+      plan.Fail(
+          BakeError(stage.path, 0,
+                    fmt::format("Quorath {} is not in {}", stage.quorathId, catalogue->origin.filename().string())));
+    }
+  }
+  for (const int id : ids) {
+    if (!staged.contains(id)) {
+      plan.Fail(BakeError(catalogue->origin, 0, fmt::format("Quorath {} has no stage file {}.stage.yaml", id, id)));
     }
   }
 }

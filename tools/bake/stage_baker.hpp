@@ -23,6 +23,8 @@ class StageBaker : public Baker {
  public:
   std::string_view Name() const override { return "stage"; }
   void Plan(BakePlan& plan) override;
+  /// Every boss of "QuorathConfig" has a stage file, and every stage file a boss there.
+  void Check(BakePlan& plan) override;
 
   static constexpr std::string_view kStageSuffix = ".stage.yaml";
   static constexpr std::string_view kTrainingSuffix = ".training.yaml";
@@ -33,6 +35,13 @@ class StageBaker : public Baker {
   static std::vector<std::string> BakeTraining(const std::filesystem::path& path);
   /// How many levels the training source at `path` has, for planning; throws BakeError.
   static std::size_t CountTrainingLevels(const std::filesystem::path& path);
+
+ private:
+  struct StageSource {
+    int quorathId;
+    std::filesystem::path path;
+  };
+  std::vector<StageSource> _stages;
 };
 
 }  // namespace bake

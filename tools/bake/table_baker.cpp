@@ -34,21 +34,73 @@ void TableBaker::Plan(BakePlan& plan) {
     if (!name.ends_with(kSuffix) || name.size() == kSuffix.size()) continue;
     plan.Claim(*file);
     const auto path = file->path;
-    plan.Add({.address = name.substr(0, name.size() - kSuffix.size()),
-              .origin = path,
-              .inputs = {path},
-              .recipe = "table 1",
-              .make = [path] { return Bake(path); }});
+    const auto address = name.substr(0, name.size() - kSuffix.size());
+    std::size_t chunks = 0;
+    try {
+      chunks = ChunkSize(path) == 0 ? 0 : BakeChunks(path).size();
+    } catch (const BakeError& error) {
+      plan.Fail(error);
+      continue;
+    } catch (const BakeErrors& errors) {
+      plan.Fail(errors);
+      continue;
+    }
+    if (chunks == 0) {
+      plan.Add({.address = address, .origin = path, .inputs = {path}, .recipe = "table 1", .make = [path] {
+                  return Bake(path);
+                }});
+    }
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+      plan.Add({.address = fmt::format("{}_{}", address, chunk),
+                .origin = path,
+                .inputs = {path},
+                .recipe = "table 1",
+                .make = [path, chunk] { return BakeChunks(path).at(chunk); }});
+    }
   }
 }
 
 std::string TableBaker::Bake(const fs::path& path) {
+  std::string bytes;
+  for (const auto& record : Records(path)) bytes += record;
+  return bytes;
+}
+
+namespace {
+std::size_t ChunkSizeOf(const YAML::Node& root, const fs::path& path) {
+  const auto chunk = root.IsMap() ? root["chunk"] : YAML::Node();
+  if (!chunk) return 0;
+  try {
+    const auto size = chunk.as<long long>();
+    if (size >= 1) return static_cast<std::size_t>(size);
+  } catch (const YAML::Exception&) {
+  }
+  throw BakeError(path, YamlLine(chunk), "'chunk' is the number of rows in each asset, from 1");
+}
+}  // namespace
+
+std::size_t TableBaker::ChunkSize(const fs::path& path) { return ChunkSizeOf(LoadYamlFile(path), path); }
+
+std::vector<std::string> TableBaker::BakeChunks(const fs::path& path) {
+  const std::size_t size = ChunkSize(path);
+  const auto records = Records(path);
+  std::vector<std::string> chunks;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (size == 0 ? chunks.empty() : i % size == 0) chunks.emplace_back();
+    chunks.back() += records[i];
+  }
+  if (chunks.empty()) chunks.emplace_back();
+  return chunks;
+}
+
+std::vector<std::string> TableBaker::Records(const fs::path& path) {
   const YAML::Node root = LoadYamlFile(path);
   if (!root.IsMap()) throw BakeError(path, YamlLine(root), "a table has 'fields' and 'rows'");
+  ChunkSizeOf(root, path);
   std::vector<std::string> errors;
   for (const auto& entry : root) {
     const auto key = entry.first.Scalar();
-    if (key != "fields" && key != "rows" && key != "id") {
+    if (key != "fields" && key != "rows" && key != "id" && key != "chunk") {
       errors.emplace_back(
           BakeError(path, YamlLine(entry.first), fmt::format("a table has no setting '{}'", key)).what());
     }
@@ -88,7 +140,7 @@ std::string TableBaker::Bake(const fs::path& path) {
   const auto rowList = root["rows"];
   if (!rowList) throw BakeError(path, YamlLine(root), "a table needs 'rows' (an empty list for none)");
   const auto rows = PackedRows::Expand(rowList, fields, path, errors);
-  stelvane::ConfigTableWriter table;
+  std::vector<std::string> records;
   std::map<std::vector<std::uint8_t>, int> ids;
   for (const auto& row : rows) {
     try {
@@ -104,13 +156,14 @@ std::string TableBaker::Bake(const fs::path& path) {
               fmt::format("{} {} repeats the row at line {}", field.name, DecodeVarint(idBytes.Bytes()), it->second));
         }
       }
-      table.Add(record);
+      stelvane::ConfigTableWriter framed;
+      records.push_back(framed.Add(record).Text());
     } catch (const BakeError& error) {
       errors.emplace_back(error.what());
     }
   }
   if (!errors.empty()) throw BakeErrors(std::move(errors));
-  return table.Text();
+  return records;
 }
 
 }  // namespace bake

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bake/baker.hpp"
 
@@ -20,6 +21,9 @@ namespace bake {
 ///
 /// Each row becomes one record: its length, then its fields in column order. The id column (the first one
 /// when it holds whole numbers, or the one named by `id:`; `id: false` for none) must not repeat.
+///
+/// `chunk: 100` cuts a long table into assets of that many rows, `<Name>_0`, `<Name>_1` and on: row n
+/// (from 1) goes to chunk (n - 1) / 100, as a spell's level table is loaded a hundred levels at a time.
 class TableBaker : public Baker {
  public:
   std::string_view Name() const override { return "table"; }
@@ -28,6 +32,12 @@ class TableBaker : public Baker {
   static constexpr std::string_view kSuffix = ".table.yaml";
   /// The packed bytes of the source at `path`; throws BakeErrors with every fault it finds.
   static std::string Bake(const std::filesystem::path& path);
+  /// Each record, framed with its length, in row order; throws BakeErrors.
+  static std::vector<std::string> Records(const std::filesystem::path& path);
+  /// The rows per asset, or 0 when the table is not cut.
+  static std::size_t ChunkSize(const std::filesystem::path& path);
+  /// The assets of a cut table, chunk 0 first (one, empty, for a table with no rows).
+  static std::vector<std::string> BakeChunks(const std::filesystem::path& path);
 };
 
 }  // namespace bake

@@ -203,7 +203,7 @@ void StageSystem::MarkHitVideoShown(StageType stageType, int stageId, int phaseI
 void StageSystem::LoadStageQuorathImage(int stageId, int quorathId,
                                         const std::vector<std::shared_ptr<StagePhaseInfo>>& phases) {
   (void)stageId;
-  if (phases.empty()) return;
+  if (phases.empty() || !phases.front()->QuorathImage) return;
   std::vector<std::int32_t> videos;
   std::vector<std::int32_t> images;
   for (const auto& phase : phases) {

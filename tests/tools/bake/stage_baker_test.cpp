@@ -190,11 +190,16 @@ TEST(StageBaker, TrainingLevelsComeFromACurve) {
 TEST(StageBaker, TablesStagesAndTrainingLevelsLandAtTheAddressesTheGameLoads) {
   const Scratch content;
   const Scratch out;
-  content.Write("Configs/QuorathConfig.table.yaml", "fields: [{name: id, type: varint}]\nrows: [[17]]\n");
+  content.Write("Configs/QuorathConfig.table.yaml", "fields: [{name: id, type: varint}]\nrows: [[17], [18]]\n");
+  content.Write("Stages/19.stage.yaml", "phases:\n" + Phase("OnlyBoss"));
   content.Write("Stages/17.stage.yaml", "phases:\n" + Phase("OnlyBoss"));
   content.Write("Training/levels.training.yaml", R"y(levels:
   - {hp: 10, profit: 3, move: [[0, 0], [1, 1]], moveInterval: [1, 2], minions: [1], spawnInterval: [1, 2],
      perWave: [1, 2], waveHp: 0.1}
+)y");
+  content.Write("Configs/MagicUpgradeConfig_1.table.yaml", R"y(chunk: 100
+fields: [{name: level, type: varint}]
+rows: [{curve: {from: 1, to: 101}, level: level}]
 )y");
   content.Write("Stages/owl.stage.yaml", "phases: []\n");
   engine::Log log;
@@ -204,13 +209,17 @@ TEST(StageBaker, TablesStagesAndTrainingLevelsLandAtTheAddressesTheGameLoads) {
   options.content = content.Root();
   options.out = out.Root();
   auto report = bake.Run(options);
-  ASSERT_EQ(report.errors.size(), 1u);
-  EXPECT_THAT(report.errors[0], HasSubstr("owl.stage.yaml: a stage file is named after its Quorath's id"));
+  EXPECT_THAT(report.errors,
+              testing::UnorderedElementsAre(HasSubstr("owl.stage.yaml: a stage file is named after its Quorath's id"),
+                                            HasSubstr("19.stage.yaml: Quorath 19 is not in QuorathConfig.table.yaml"),
+                                            HasSubstr("QuorathConfig.table.yaml: Quorath 18 has no stage file")));
 
   fs::remove(content.Root() / "Stages/owl.stage.yaml");
+  fs::rename(content.Root() / "Stages/19.stage.yaml", content.Root() / "Stages/18.stage.yaml");
   report = bake.Run(options);
   ASSERT_TRUE(report.Ok()) << report.errors.front();
-  for (const char* address : {"QuorathConfig", "17", "t_1"}) {
+  EXPECT_FALSE(fs::exists(out.Root() / "local" / "MagicUpgradeConfig_1"));
+  for (const char* address : {"QuorathConfig", "17", "18", "t_1", "MagicUpgradeConfig_1_0", "MagicUpgradeConfig_1_1"}) {
     EXPECT_TRUE(fs::exists(out.Root() / "local" / address)) << address;
   }
 }

@@ -49,6 +49,10 @@ class TableSource {
     }
     return {};
   }
+  std::string FirstError() const {
+    const auto errors = Errors();
+    return errors.empty() ? "(it baked)" : errors.front();
+  }
 
  private:
   static inline int _count = 0;
@@ -191,13 +195,13 @@ rows:
 }
 
 TEST(TableBaker, RefusesMalformedDeclarationsAndReportsEveryRowFault) {
-  EXPECT_THAT(TableSource("fields:\n  - {name: id, type: integer}\nrows: []\n").Errors().front(),
+  EXPECT_THAT(TableSource("fields:\n  - {name: id, type: integer}\nrows: []\n").FirstError(),
               HasSubstr(":2: no field type 'integer'"));
   EXPECT_THAT(
-      TableSource("fields:\n  - {name: id, type: varint}\n  - {name: id, type: string}\nrows: []\n").Errors().front(),
+      TableSource("fields:\n  - {name: id, type: varint}\n  - {name: id, type: string}\nrows: []\n").FirstError(),
       HasSubstr(":3: field 'id' is named twice"));
-  EXPECT_THAT(TableSource("fields:\n  - {name: id, type: varint}\n").Errors().front(), HasSubstr("needs 'rows'"));
-  EXPECT_THAT(TableSource("fields: [{name: id, type: varint}]\nrows: []\nextra: 1\n").Errors().front(),
+  EXPECT_THAT(TableSource("fields:\n  - {name: id, type: varint}\n").FirstError(), HasSubstr("needs 'rows'"));
+  EXPECT_THAT(TableSource("fields: [{name: id, type: varint}]\nrows: []\nextra: 1\n").FirstError(),
               HasSubstr(":3: a table has no setting 'extra'"));
   const TableSource twoFaults("fields: [{name: id, type: varint}]\nrows:\n  - [x]\n  - [2]\n  - [y]\n");
   EXPECT_EQ(twoFaults.Errors().size(), 2u);
@@ -205,9 +209,29 @@ TEST(TableBaker, RefusesMalformedDeclarationsAndReportsEveryRowFault) {
   EXPECT_TRUE(TableSource("id: false\nfields: [{name: n, type: varint}]\nrows: [[1], [1]]\n").Errors().empty());
   EXPECT_THAT(TableSource("id: key\nfields: [{name: n, type: varint}, {name: key, type: string}]\n"
                           "rows: [[1, a], [2, a]]\n")
-                  .Errors()
-                  .front(),
+                  .FirstError(),
               HasSubstr(":3: key"));
+}
+
+TEST(TableBaker, CutsALongTableIntoChunksOfRows) {
+  const TableSource source(R"y(chunk: 100
+fields: [{name: level, type: varint}, {name: cost, type: big}]
+rows:
+  - {curve: {from: 1, to: 250}, level: level, cost: "level * 10"}
+)y");
+  const auto chunks = TableBaker::BakeChunks(source.Path());
+  ASSERT_EQ(chunks.size(), 3u);
+  for (std::size_t c = 0; c < chunks.size(); ++c) {
+    std::vector<int> levels;
+    stelvane::ConfigTable::ReadRecords(std::as_bytes(std::span(chunks[c])), [&](stelvane::ByteReader& record) {
+      levels.push_back(stelvane::BinaryExtension::Read7BitEncodedInt32(record));
+    });
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.front(), static_cast<int>(100 * c + 1));
+    EXPECT_EQ(levels.back(), static_cast<int>(std::min<std::size_t>(100 * c + 100, 250)));
+  }
+  EXPECT_THAT(TableSource("chunk: 0\nfields: [{name: n, type: varint}]\nrows: []\n").Errors(),
+              testing::ElementsAre(HasSubstr(":1: 'chunk' is the number of rows in each asset")));
 }
 
 TEST(CurveExpression, EvaluatesTheTinyLanguage) {
