@@ -8,7 +8,6 @@
 #include "framework/config/binary_extension.hpp"
 #include "framework/config/config_read_error.hpp"
 #include "framework/config/config_table.hpp"
-#include "framework/engine_names.hpp"
 #include "framework/resources/res_system.hpp"
 
 namespace stelvane {

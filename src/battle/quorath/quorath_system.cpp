@@ -12,7 +12,6 @@
 #include "framework/config/binary_extension.hpp"
 #include "framework/config/config_read_error.hpp"
 #include "framework/config/config_table.hpp"
-#include "framework/engine_names.hpp"
 #include "framework/save/save_system.hpp"
 
 namespace stelvane {

@@ -13,7 +13,6 @@
 #include "engine/inject/signal_bus.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/config/config_read_error.hpp"
-#include "framework/engine_names.hpp"
 #include "framework/save/save_system.hpp"
 
 namespace stelvane {
