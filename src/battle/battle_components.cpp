@@ -3,6 +3,7 @@
 #include "battle/combat/attackable_target.hpp"
 #include "battle/combat/attacker.hpp"
 #include "battle/combat/health.hpp"
+#include "battle/composition/game_play_installer.hpp"
 #include "battle/effects/effect.hpp"
 #include "battle/effects/life_steal_effect.hpp"
 #include "battle/effects/skeletal_vfx.hpp"
@@ -31,6 +32,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<MinionScaleHandler>("MinionScaleHandler");
   registry.Register<Quorath>("Quorath");
   registry.Register<QuorathInstaller>("QuorathInstaller");
+  registry.Register<GamePlayInstaller>("GamePlayInstaller");
 }
 
 }  // namespace stelvane

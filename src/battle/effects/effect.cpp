@@ -2,6 +2,7 @@
 
 #include "battle/effects/effect_pool.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/render_component.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
@@ -23,6 +24,13 @@ void Effect::OnSpawned(glm::vec3 position, glm::vec3 scale, float rotation, Effe
   transform.SetRotation(rotation);
   SetSortingLayer("Default");
   GetGameObject().SetActive(true);
+  // A reused instance plays its particles from the start again.
+  for (const auto& renderer : _renderers) {
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(renderer.Get())) {
+      particles->Clear();
+      particles->Play();
+    }
+  }
 }
 
 void Effect::OnDespawned() {

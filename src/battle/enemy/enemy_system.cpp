@@ -41,6 +41,8 @@ void EnemySystem::Initialize() {
   _subscribed = true;
 }
 
+Quorath* EnemySystem::GetQuorath() const { return _quorath.Get(); }
+
 void EnemySystem::OnStelvaneReadyToDie() {
   if (Quorath* quorath = GetQuorath()) quorath->GetHealth().SetEnabled(false);
 }

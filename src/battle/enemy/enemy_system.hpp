@@ -39,7 +39,7 @@ class EnemySystem final : public engine::Initializable {
   ~EnemySystem() override;
   void Initialize() override;
 
-  Quorath* GetQuorath() const { return _quorath.Get(); }
+  Quorath* GetQuorath() const;
   void InitializeQuorath(StageType stageType, const QuorathInfo* info, const StagePhaseInfo* phase);
   void UseQuorathInstance(engine::GameObject* instance);
   void UpdateQuorath(const StagePhaseInfo* phase);
