@@ -201,5 +201,51 @@ TEST_F(BattleSceneTest, ContactsReachTheOwlAndTheMinions) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(BattleSceneTest, EffectsComeFromAPoolOfThreeAndGoBackAfterTheirKeepTime) {
+  VFXSystem& effects = *battle->Resolve<VFXSystem>();
+  effects.PlayEffect("Hit", {0, 0, 0}, {1, 1, 1}, 0, "Effects");
+  EXPECT_FALSE(effects.FindPool("Hit")) << "the first one waits for its template";
+  Frames(10);
+  EffectPool* pool = effects.FindPool("Hit");
+  ASSERT_TRUE(pool);
+  EXPECT_EQ(pool->ActiveCount(), 1u);
+  EXPECT_EQ(pool->InactiveCount(), 2u);
+  for (int i = 0; i < 3; ++i) effects.PlayEffect("Hit", {0, 0, 0}, {1, 1, 1}, 0, "Default");
+  EXPECT_EQ(pool->ActiveCount(), 4u) << "later ones play at once; the fourth is made on demand";
+  Frames(40);  // the keep time of 0.5 s
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+  EXPECT_EQ(pool->InactiveCount(), 4u);
+
+  host->GetClock().SetTimeScale(0.1f);  // slow motion stretches an effect's stay
+  effects.PlayEffect("Hit", {0, 0, 0}, {1, 1, 1}, 0, "Default");
+  Frames(120);
+  EXPECT_EQ(pool->ActiveCount(), 1u);
+  Frames(200);
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+
+  effects.PlayEffect("NoSuchEffect", {0, 0, 0}, {1, 1, 1}, 0, "Default");
+  Frames(10);
+  EXPECT_FALSE(effects.FindPool("NoSuchEffect"));
+  bool reported = false;
+  for (const auto& line : errors)
+    reported |= line.find("Failed to create factory for effect: NoSuchEffect") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
+TEST_F(BattleSceneTest, ABossThatArrivesAfterItsBattleWasLeftIsThrownAway) {
+  EnemySystem& enemies = *battle->Resolve<EnemySystem>();
+  StagePhaseInfo phase;
+  phase.QuorathHp = 100;
+  enemies.InitializeQuorath(StageType::Normal, nullptr, &phase);
+  enemies.ResetState();  // the battle is left while the template loads
+  Frames(30);
+  EXPECT_EQ(enemies.GetQuorath(), nullptr);
+  EXPECT_EQ(host->GetScene().Find("Quorath"), nullptr);
+
+  enemies.InitializeQuorath(StageType::Normal, nullptr, &phase);  // the next battle: cached, at once
+  ASSERT_NE(enemies.GetQuorath(), nullptr);
+  EXPECT_EQ(enemies.GetQuorath()->MaxHp(), 100);
+}
+
 }  // namespace
 }  // namespace stelvane

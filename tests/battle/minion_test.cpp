@@ -22,10 +22,13 @@ class CountingBehavior final : public BaseMinionBehavior {
  public:
   void OnEnableBehavior() override { ++enables; }
   void OnDisableBehavior() override { ++disables; }
-  void OnUpdate() override { ++updates; }
+  void OnUpdate() override {
+    ++updates;
+    if (_minion->IsDie()) ++updatesWhileDead;
+  }
   void OnTakeDamage(double) override { ++hits; }
   void OnDeath(MinionKilledType) override { ++deaths; }
-  int enables = 0, disables = 0, updates = 0, hits = 0, deaths = 0;
+  int enables = 0, disables = 0, updates = 0, updatesWhileDead = 0, hits = 0, deaths = 0;
 };
 
 constexpr const char* kMinion = R"(
@@ -134,12 +137,12 @@ TEST_F(MinionTest, LeavesTheFieldOnlyPastTheVisibleBoundary) {
   Minion* minion = Spawn();
   Run(1.0);  // at -11: below the screen's bottom (-9.6), above the field's (-12.1)
   EXPECT_TRUE(kills.empty());
-  const int updates = Counter(minion).updates;
+  EXPECT_GT(Counter(minion).updates, 0);
   Run(0.75);
   ASSERT_EQ(kills.size(), 1u);
   EXPECT_EQ(kills[0].KilledType, MinionKilledType::ByOutOfBoundary);
   EXPECT_EQ(Counter(minion).deaths, 0);
-  EXPECT_LT(Counter(minion).updates, updates + 15) << "no behaviour update in the frame of its death";
+  EXPECT_EQ(Counter(minion).updatesWhileDead, 0) << "no behaviour update in the frame of its death";
 }
 
 TEST_F(MinionTest, SpeedRatesAndSlows) {
