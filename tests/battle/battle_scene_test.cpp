@@ -247,5 +247,32 @@ TEST_F(BattleSceneTest, ABossThatArrivesAfterItsBattleWasLeftIsThrownAway) {
   EXPECT_EQ(enemies.GetQuorath()->MaxHp(), 100);
 }
 
+TEST_F(BattleSceneTest, AKillInAMinionOnlyPhaseLowersTheProgressByTheMinionsFullHitPoints) {
+  LoadTemplate("GamePlay/Minion_1.prefab");
+  MinionPool pool(host->GetPresentation().GetInstantiator(), "GamePlay/Minion_1.prefab", field, battle.get());
+  GamePlaySystem& play = *battle->Resolve<GamePlaySystem>();
+  StagePhaseInfo phase;
+  phase.PhaseType = StagePhaseType::OnlyMinions;
+  play.SetPhase(&phase, 30);
+  play.SetState(GamePlayState::GameStarted);
+  int finished = 0;
+  host->GetContainer().Resolve<engine::SignalBus>()->Subscribe<QuorathKilledFinishedSignal>(
+      field->GetHandle(), [&](const QuorathKilledFinishedSignal&) { ++finished; });
+
+  MinionSetting setting;
+  setting.HP = 20;
+  Minion* minion = pool.Spawn(setting);
+  minion->GetHealth().SetCurrentHealth(5);
+  minion->GetHealth().TakeDamage(5);
+  EXPECT_DOUBLE_EQ(play.TargetProgress(), 10) << "the full 20, not the 5 it had left";
+
+  pool.Spawn(setting)->GetHealth().TakeDamage(20);
+  EXPECT_DOUBLE_EQ(play.TargetProgress(), 0);
+  EXPECT_EQ(play.State(), GamePlayState::PhaseEnd);
+  play.ResetState();  // the battle is left before the phase's end is announced
+  Frames(60);
+  EXPECT_EQ(finished, 0);
+}
+
 }  // namespace
 }  // namespace stelvane

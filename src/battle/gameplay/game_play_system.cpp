@@ -1,5 +1,7 @@
 #include "battle/gameplay/game_play_system.hpp"
 
+#include <functional>
+
 #include "battle/effects/vfx_system.hpp"
 #include "battle/stage/stage_phase_info.hpp"
 #include "engine/core/routine.hpp"
@@ -13,9 +15,9 @@
 namespace stelvane {
 
 namespace {
-Routine FireAfterRealSeconds(engine::SignalBus& bus, double seconds) {
+Routine FireAfterRealSeconds(engine::SignalBus& bus, double seconds, std::function<bool()> stillOn) {
   co_await RealSeconds(seconds);
-  bus.Fire(QuorathKilledFinishedSignal{});
+  if (stillOn()) bus.Fire(QuorathKilledFinishedSignal{});
 }
 }  // namespace
 
@@ -23,6 +25,14 @@ void GamePlaySystem::SetPhase(const StagePhaseInfo* phase, double totalProgress)
   _phase = phase;
   _targetTotalProgress = totalProgress;
   _targetProgress = totalProgress;
+}
+
+void GamePlaySystem::ResetState() {
+  ++_battle;
+  _phase = nullptr;
+  _state = GamePlayState::None;
+  _targetProgress = _targetTotalProgress = 0;
+  _stopped = false;
 }
 
 bool GamePlaySystem::IsLastPhase() const { return _phase && _phase->IsLast; }
@@ -54,7 +64,10 @@ void GamePlaySystem::NotifyMinionHealthChanged(double hitPoints) {
   if (!_phase || _phase->PhaseType != StagePhaseType::OnlyMinions) return;
   if (!Lower(hitPoints)) return;
   _signalBus->Fire(QuorathKilledSignal{});
-  if (_routineHost) _routineHost->Run(FireAfterRealSeconds(*_signalBus, 0.5), "QuorathKilledFinished");
+  if (!_routineHost) return;
+  const int battle = _battle;
+  _routineHost->Run(FireAfterRealSeconds(*_signalBus, 0.5, [this, battle] { return _battle == battle; }),
+                    "QuorathKilledFinished");
 }
 
 void GamePlaySystem::PlayExplosionEffect(glm::vec3 position, const std::string& sortingLayer) {

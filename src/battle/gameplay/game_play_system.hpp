@@ -47,6 +47,9 @@ class GamePlaySystem {
   /// A minion with `hitPoints` at spawn was killed by the Stelvane.
   void NotifyMinionHealthChanged(double hitPoints);
 
+  /// The battle is left: no phase, no state, and what it still had pending comes to nothing.
+  void ResetState();
+
   /// The primary spell whose kill effect `PlayExplosionEffect` plays; 0 for none.
   void SetPrimaryMagicId(int magicId) { _primaryMagicId = magicId; }
   void PlayExplosionEffect(glm::vec3 position, const std::string& sortingLayer);
@@ -65,6 +68,8 @@ class GamePlaySystem {
   double _targetTotalProgress = 0;
   bool _stopped = false;
   int _primaryMagicId = 0;
+  /// Counts the battles left, so that a late call of an earlier battle can tell.
+  int _battle = 0;
 };
 
 }  // namespace stelvane
