@@ -4,6 +4,8 @@
 
 #include "battle/field/battlefield_system.hpp"
 #include "battle/field/rolling_battlefield.hpp"
+#include "battle/units_fixture.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace stelvane {
 namespace {
@@ -52,6 +54,46 @@ TEST(RollingBattlefield, SlidesDownAndJumpsBackByOneTile) {
   EXPECT_NEAR(RollingBattlefield::Offset(63, -0.25f, 16), 0.25f, 1e-5f);
   EXPECT_NEAR(RollingBattlefield::Offset(68, -0.25f, 16), 15, 1e-4f);
   EXPECT_EQ(RollingBattlefield::Offset(5, -0.25f, 0), 0);  // a field without a size stays put
+}
+
+}  // namespace
+}  // namespace stelvane
+
+namespace stelvane {
+namespace {
+
+class BattlefieldMaskTest : public UnitsFixture {};
+
+TEST_F(BattlefieldMaskTest, TheMaskFadesInOnceAndTheFogFollowsThePlay) {
+  Start();
+  engine::GameObject* fog = scene.CreateObject("fog");
+  fog->SetActive(false);
+  engine::GameObject* maskObject = scene.CreateObject("mask");
+  auto* mask = maskObject->AddComponent<engine::SpriteRenderer>();
+  maskObject->SetActive(false);
+  auto field = container.Instantiate<BattlefieldSystem>(fog, mask, glm::vec2(0), glm::vec2(1));
+  field->Initialize();
+  ExpectRect(field->VisibleBoundary(), -7.9f, -12.1f, 15.8f, 24.2f);  // the camera's 1080x1920
+
+  clock.SetTimeScale(0);  // the fade ignores the time scale
+  field->OpenBulletTimeMask();
+  EXPECT_TRUE(maskObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(mask->GetColor().a, 0);
+  Run(0.2);
+  const float halfway = mask->GetColor().a;
+  EXPECT_GT(halfway, 0.3f);
+  field->OpenBulletTimeMask();  // already up: the fade goes on
+  Run(0.15);
+  EXPECT_FLOAT_EQ(mask->GetColor().a, 1);
+  field->CloseBulletTimeMask();
+  EXPECT_FALSE(maskObject->ActiveSelf());
+  field->OpenBulletTimeMask();
+  EXPECT_FLOAT_EQ(mask->GetColor().a, 0) << "opened again, it fades from transparent";
+
+  field->StartGame();
+  EXPECT_TRUE(fog->ActiveSelf());
+  field->ResetState();
+  EXPECT_FALSE(fog->ActiveSelf());
 }
 
 }  // namespace
