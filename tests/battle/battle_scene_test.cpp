@@ -12,6 +12,7 @@
 #include "battle/effects/effect_pool.hpp"
 #include "battle/effects/vfx_system.hpp"
 #include "battle/enemy/enemy_system.hpp"
+#include "battle/field/background_controller.hpp"
 #include "battle/field/battlefield_system.hpp"
 #include "battle/field/camera_controller.hpp"
 #include "battle/gameplay/game_play_system.hpp"
@@ -27,6 +28,7 @@
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_impulse.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/instantiator.hpp"
 #include "engine/scene/scene.hpp"
@@ -272,6 +274,23 @@ TEST_F(BattleSceneTest, AKillInAMinionOnlyPhaseLowersTheProgressByTheMinionsFull
   play.ResetState();  // the battle is left before the phase's end is announced
   Frames(60);
   EXPECT_EQ(finished, 0);
+}
+
+TEST_F(BattleSceneTest, ABackgroundThatCannotLoadLeavesNoPictureAndStillCompletes) {
+  engine::GameObject* backdrop = host->GetScene().CreateObject("backdrop", field);
+  auto* renderer = backdrop->AddComponent<engine::SpriteRenderer>();
+  renderer->SetImage("Effects/hit_spark.png");
+  Frames(5);
+  ASSERT_TRUE(renderer->GetSprite());
+  engine::GameObject* holder = host->GetScene().CreateObject("backgrounds", field);
+  auto* controller = holder->AddComponent<BackgroundController>();
+  controller->SetRenderers({renderer});
+  int completions = 0;
+  controller->SetupBackground("NoSuchLand", [&] { ++completions; });
+  EXPECT_EQ(completions, 0) << "never inside the asking call";
+  Frames(10);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(renderer->GetSprite());
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ class BackgroundController final : public engine::Component {
   /// A texture turns the override on; null turns it off and brings the last loaded background back.
   void SetBackgroundGM(std::shared_ptr<const engine::Texture> texture);
 
+  /// The renderers that show the background; the scene sets them.
+  void SetRenderers(std::vector<engine::Ref<engine::SpriteRenderer>> renderers) { _backgrounds = std::move(renderers); }
+
   void Describe(engine::Fields& fields) override;
 
  private:
