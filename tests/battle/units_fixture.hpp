@@ -98,8 +98,9 @@ class UnitsFixture : public ::testing::Test {
   std::vector<std::string> errors;
   engine::FrameClock clock;
   engine::Random random{7};
-  engine::Container container{log};
+  // The scene outlives the container: the signal bus that the container owns holds a slot of the scene's table.
   engine::Scene scene{log, clock};
+  engine::Container container{log};
   engine::ComponentRegistry registry;
   engine::TemplateLibrary library;
   engine::Instantiator instantiator{scene, registry, library};
