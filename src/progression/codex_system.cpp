@@ -147,7 +147,7 @@ void CodexSystem::SetMinionKilledReward(MinionCodexInfo& entry) {
 
 void CodexSystem::OnMinionKilled(const MinionKilledSignal& signal) {
 #ifdef STELVANE_HAS_MINION
-  if (const Minion* minion = signal.KilledMinion.Get()) CountKill(minion->MinionId, signal.KilledType);
+  if (const Minion* minion = signal.KilledMinion.Get()) CountKill(minion->MinionId(), signal.KilledType);
 #else
   (void)signal;
 #endif

@@ -14,7 +14,7 @@
 namespace engine {
 class Log;
 class SignalBus;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace stelvane {

@@ -14,7 +14,7 @@
 
 namespace engine {
 // The render layer's sprite; only a pointer to it passes through here.
-class Sprite {};
+struct Sprite {};
 }  // namespace engine
 
 namespace stelvane {

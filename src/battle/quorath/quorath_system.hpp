@@ -15,6 +15,7 @@ class Lifetime;
 class Log;
 class Random;
 class SlotTable;
+struct Sprite;
 }  // namespace engine
 
 namespace stelvane {
@@ -55,6 +56,9 @@ class QuorathSystem {
 
   /// Whether the player is of user type B (arrived through a campaign), read afresh at every call.
   bool IsUserB() const;
+
+  /// The developer panel's picture for the boss, shown instead of the catalogue's; null for none.
+  std::shared_ptr<const engine::Sprite> GMImage;
   /// The rows in table order.
   const std::vector<std::unique_ptr<QuorathInfo>>& Infos() const { return _infos; }
   /// Empty while the table is fine; else what went wrong, naming the table.

@@ -1,5 +1,6 @@
 #include "framework/composition/presentation.hpp"
 
+#include "battle/battle_components.hpp"
 #include "engine/animation/skeleton_library.hpp"
 #include "engine/assets/asset_catalogue.hpp"
 #include "engine/core/handle.hpp"
@@ -72,6 +73,7 @@ Presentation::Presentation(engine::Scene& scene, engine::Renderer& renderer, eng
   engine::RegisterRenderComponents(*_registry);
   engine::RegisterPhysicsComponents(*_registry);
   engine::RegisterWidgetComponents(*_registry);
+  RegisterBattleComponents(*_registry);
   _templates = std::make_unique<engine::TemplateLibrary>();
   _instantiator = std::make_unique<engine::Instantiator>(scene, *_registry, *_templates);
   _templateLoader = std::make_unique<engine::TemplateLoader>(assets, *_templates, log);

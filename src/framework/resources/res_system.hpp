@@ -14,7 +14,7 @@ namespace engine {
 class Lifetime;
 class Log;
 class SlotTable;
-class Sprite;
+struct Sprite;
 class TemplateLibrary;
 class TemplateLoader;
 struct TemplateNode;

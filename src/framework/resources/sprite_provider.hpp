@@ -6,7 +6,7 @@
 
 namespace engine {
 class Handle;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace stelvane {

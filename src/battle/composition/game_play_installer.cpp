@@ -1,0 +1,52 @@
+#include "battle/composition/game_play_installer.hpp"
+
+#include "battle/effects/vfx_system.hpp"
+#include "battle/enemy/enemy_system.hpp"
+#include "battle/field/background_controller.hpp"
+#include "battle/field/battlefield_system.hpp"
+#include "battle/field/camera_controller.hpp"
+#include "battle/field/rolling_battlefield.hpp"
+#include "battle/gameplay/game_play_system.hpp"
+#include "engine/inject/container.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/camera_impulse.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/fields.hpp"
+#include "engine/scene/game_object.hpp"
+#include "framework/resources/template_factory.hpp"
+
+namespace stelvane {
+
+void GamePlayInstaller::Describe(engine::Fields& fields) {
+  fields.Object("rollingBattlefield", _rollingBattlefield);
+  fields.Object("fog", _fog);
+  fields.Object("bulletTimeMask", _bulletTimeMask);
+  fields.Value("bossMoveBoundaryMinPosition", _bossMoveBoundaryMinPosition);
+  fields.Value("bossMoveBoundarySize", _bossMoveBoundarySize);
+  fields.Object("backgroundController", _backgroundController);
+  fields.Object("mainCamera", _mainCamera);
+  fields.Object("impulseSource", _impulseSource);
+  fields.Object("effects", _effects);
+  fields.Object("quorathParent", _quorathParent);
+}
+
+void GamePlayInstaller::InstallBindings(engine::Container& container) {
+  // The scene's own parts first: the systems below ask for them.
+  if (_mainCamera) container.BindInstance(_mainCamera.Get());
+  if (_impulseSource) container.BindInstance(_impulseSource.Get());
+  if (_quorathParent) container.BindInstance(_quorathParent.Get()).WithId(EnemySystem::QuorathParentId);
+  if (!container.TryResolve<engine::Container>()) container.BindInstance(&container);
+
+  // The order below is the order of the initialise and tick hooks.
+  if (_rollingBattlefield) container.BindInstance(_rollingBattlefield.Get());
+  if (!container.TryResolve<TemplateFactory>()) container.Bind<TemplateFactory>().WithArguments(&container);
+  container.Bind<BattlefieldSystem>().WithHooks().NonLazy().WithArguments(
+      _fog.Get(), _bulletTimeMask.Get(), _bossMoveBoundaryMinPosition, _bossMoveBoundarySize);
+  container.Bind<GamePlaySystem>();
+  if (_backgroundController) container.BindInstance(_backgroundController.Get());
+  container.Bind<CameraController>();
+  container.Bind<EnemySystem>().WithHooks();
+  container.Bind<VFXSystem>().WithHooks().WithArguments(&container, _effects ? _effects.Get() : &GetGameObject());
+}
+
+}  // namespace stelvane

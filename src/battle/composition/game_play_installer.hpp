@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/installer.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace engine {
+class Camera;
+class CameraImpulse;
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace stelvane {
+
+class BackgroundController;
+class RollingBattlefield;
+
+/// Binds the battlefield's scene components and the battle's systems, in the order their hooks run. It
+/// sits on the battle's scene object; the objects it hands over are set on it there.
+class GamePlayInstaller final : public engine::Installer {
+ public:
+  void InstallBindings(engine::Container& container) override;
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  engine::Ref<RollingBattlefield> _rollingBattlefield;
+  engine::Ref<engine::GameObject> _fog;
+  engine::Ref<engine::SpriteRenderer> _bulletTimeMask;
+  glm::vec2 _bossMoveBoundaryMinPosition{0.1f, 0.45f};
+  glm::vec2 _bossMoveBoundarySize{0.8f, 0.35f};
+  engine::Ref<BackgroundController> _backgroundController;
+  engine::Ref<engine::Camera> _mainCamera;
+  engine::Ref<engine::CameraImpulse> _impulseSource;
+  /// Where effects and the boss are made.
+  engine::Ref<engine::GameObject> _effects;
+  engine::Ref<engine::GameObject> _quorathParent;
+};
+
+}  // namespace stelvane
