@@ -19,7 +19,7 @@
 namespace engine {
 class Log;
 class SignalBus;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace stelvane {

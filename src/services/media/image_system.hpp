@@ -17,7 +17,7 @@
 namespace engine {
 class Log;
 class SignalBus;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace stelvane {
