@@ -1,0 +1,33 @@
+#include "ui/ui_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "ui/common_notice.hpp"
+#include "ui/countdown_timer.hpp"
+#include "ui/currency_board.hpp"
+#include "ui/currency_float_effect.hpp"
+#include "ui/locale_text.hpp"
+#include "ui/locale_text_font.hpp"
+#include "ui/red_point.hpp"
+#include "ui/ui_button.hpp"
+#include "ui/ui_canvas_layer_order.hpp"
+#include "ui/ui_layer_order.hpp"
+#include "ui/ui_renderer_layer_order.hpp"
+
+namespace stelvane {
+
+void RegisterUIComponents(engine::ComponentRegistry& registry) {
+  if (registry.Find("UIButton")) return;  // one registry may serve more than one container
+  registry.Register<UIButton>("UIButton");
+  registry.Register<LocaleText>("LocaleText");
+  registry.Register<LocaleTextFont>("LocaleTextFont");
+  registry.Register<CountdownTimer>("CountdownTimer");
+  registry.Register<RedPoint>("RedPoint");
+  registry.Register<CurrencyBoard>("CurrencyBoard");
+  registry.Register<CurrencyFloatEffect>("CurrencyFloatEffect");
+  registry.Register<CommonNotice>("CommonNotice");
+  registry.Register<UICanvasLayerOrder>("UICanvasLayerOrder");
+  registry.Register<UIRendererLayerOrder>("UIRendererLayerOrder");
+  registry.Register<UILayerOrder>("UILayerOrder");
+}
+
+}  // namespace stelvane
