@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "framework/localization/localization_language.hpp"
+#include "framework/localization/localization_system.hpp"
+#include "framework/resources/template_factory.hpp"
+#include "framework/utils/time_utils.hpp"
+#include "progression/economy_types.hpp"
+#include "progression/red_point_system.hpp"
+#include "ui/common_notice.hpp"
+#include "ui/countdown_timer.hpp"
+#include "ui/locale_text.hpp"
+#include "ui/locale_text_font.hpp"
+#include "ui/red_point.hpp"
+#include "ui_host_fixture.hpp"
+
+namespace stelvane {
+namespace {
+
+class SharedWidgetsTest : public UiHostFixture {
+ protected:
+  engine::GameObject* Make(const std::string& address, UITier tier = UITier::TierA) {
+    engine::GameObject* made = nullptr;
+    Resolve<TemplateFactory>().Create(address, &Ui().TierTransform(static_cast<int>(tier))->GetGameObject(),
+                                      [&](engine::GameObject* instance) { made = instance; });
+    RunUntil([&] { return made != nullptr; });
+    EXPECT_NE(made, nullptr) << address << (errors.empty() ? "" : ": " + errors.front());
+    return made;
+  }
+  LocalizationSystem& Texts() { return Resolve<LocalizationSystem>(); }
+  void SwitchTo(LocalizationLanguage language) {
+    bool done = false;
+    Texts().SwitchLanguage(language, [&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+  }
+};
+
+TEST(CountdownFormat, WritesEachFormatWithTheUnitsItShows) {
+  struct Case {
+    CountdownFormatType format;
+    std::int64_t seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {CountdownFormatType::Letter_Two, 3600, "1h"},
+      {CountdownFormatType::Letter_Two, 59, "59s"},
+      {CountdownFormatType::Letter_Two, 90000, "1d1h"},
+      {CountdownFormatType::Letter_Two, 120, "2m"},
+      {CountdownFormatType::Letter_Three, 7200, "2h0m"},
+      {CountdownFormatType::Letter_Three, 45, "45s"},
+      {CountdownFormatType::Colon_Two, 59, "00:59"},
+      {CountdownFormatType::Colon_Two, 3 * 3600 + 5 * 60, "03:05"},
+      {CountdownFormatType::Colon_Three, 90061, "01:01:01"},
+      {CountdownFormatType::GuestFormat_1, 59, "0m59s"},
+      {CountdownFormatType::GuestFormat_2, 65, "0h1m5s"},
+      {CountdownFormatType::Colon_Two, -5, "00:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountdownTimer::FormatTime(c.format, c.seconds), c.text)
+        << static_cast<int>(c.format) << " " << c.seconds;
+  }
+}
+
+TEST_F(SharedWidgetsTest, ALabelFollowsTheLanguageWhileEnabledAndCatchesUpWhenEnabledAgain) {
+  Start();
+  Texts().InitializeLanguage();
+  ASSERT_TRUE(RunUntil([&] { return Texts().IsLoaded(); }));
+  engine::GameObject* shown = Make("UI/Common/Button.prefab");
+  engine::GameObject* hidden = Make("UI/Common/LocaleText.prefab");
+  ASSERT_TRUE(shown && hidden);
+  auto* caption = shown->Find("caption")->GetComponent<LocaleText>();
+  caption->SetKey("UI/Common/Claim");
+  auto* other = hidden->GetComponent<LocaleText>();
+  other->SetKey("UI/Common/Later");
+  auto label = [](engine::GameObject* object) { return object->GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(label(shown->Find("caption")), "Claim");
+  EXPECT_EQ(label(hidden), "Later");
+
+  hidden->SetActive(false);
+  SwitchTo(LocalizationLanguage::French);
+  EXPECT_EQ(label(shown->Find("caption")), Texts().GetText("UI/Common/Claim"));
+  EXPECT_NE(label(shown->Find("caption")), "Claim");
+  EXPECT_EQ(label(hidden), "Later") << "a disabled label waits";
+  hidden->SetActive(true);
+  EXPECT_EQ(label(hidden), Texts().GetText("UI/Common/Later"));
+
+  // A key the language lacks shows the fallback text.
+  other->SetFallbackText("Soon");
+  other->SetKey("UI/NoSuchKey");
+  EXPECT_EQ(label(hidden), "Soon");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SharedWidgetsTest, AFontSwitcherTakesTheCjkFontOnlyForChineseAndJapanese) {
+  AddTemplate("UI/Test/FontLabel.prefab",
+              "base: UI/Common/LocaleText.prefab\n"
+              "components: {LocaleTextFont: {cnFont: cjk, defaultFont: default}}\n");
+  Start();
+  Texts().InitializeLanguage();
+  ASSERT_TRUE(RunUntil([&] { return Texts().IsLoaded(); }));
+  engine::GameObject* object = Make("UI/Test/FontLabel.prefab");
+  ASSERT_NE(object, nullptr);
+  auto* label = object->GetComponent<engine::Label>();
+  EXPECT_EQ(label->Font(), "default");
+  SwitchTo(LocalizationLanguage::Japanese);
+  EXPECT_EQ(label->Font(), "cjk");
+  SwitchTo(LocalizationLanguage::Korean);
+  EXPECT_EQ(label->Font(), "default");
+  SwitchTo(LocalizationLanguage::ChineseTraditional);
+  EXPECT_EQ(label->Font(), "cjk");
+}
+
+TEST_F(SharedWidgetsTest, ACountdownTicksEachSecondCompletesAfterZeroAndLosesTheTimeAway) {
+  Start();
+  engine::GameObject* object = Make("UI/Common/CountdownTimer.prefab");
+  ASSERT_NE(object, nullptr);
+  auto* timer = object->GetComponent<CountdownTimer>();
+  auto* text = object->Find("timeText")->GetComponent<engine::Label>();
+  std::vector<std::int64_t> shown;
+  int completions = 0;
+  timer->StartOnRemainTime(3, [&] { ++completions; });
+  timer->SetShowTimeAction([&](std::int64_t left) { shown.push_back(left); });
+  EXPECT_EQ(text->Text(), "00:03");
+  ASSERT_TRUE(RunUntil([&] { return timer->RemainTime() == 0; }, 400));
+  EXPECT_EQ(shown, (std::vector<std::int64_t>{2, 1, 0}));
+  EXPECT_EQ(text->Text(), "00:00");
+  EXPECT_EQ(completions, 0) << "the completion comes the frame after the zero";
+  Frames(1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(timer->State(), CountdownTimerState::Stop);
+
+  // A past expiry shows the zero form and completes on the next frame.
+  const std::int64_t now = Resolve<TimeUtils>().GetTimeStamp(true);
+  timer->StartOn(now - 30, [&] { ++completions; }, "Ends in ");
+  EXPECT_EQ(text->Text(), "Ends in 00:00");
+  Frames(1);
+  EXPECT_EQ(completions, 2);
+
+  // Ten seconds in the background during a minute's countdown leave about fifty.
+  const struct {
+    std::int64_t away;
+    std::int64_t left;
+  } trips[] = {{10, 50}, {100, 0}};
+  for (const auto& trip : trips) {
+    timer->StartOnRemainTime(60, [&] { ++completions; });
+    host->GetInput().InjectBackground();
+    Frames(1);
+    host->GetManualWallClock()->Advance(trip.away * 1000);
+    host->GetInput().InjectForeground();
+    Frames(1);
+    EXPECT_NEAR(static_cast<double>(timer->RemainTime()), static_cast<double>(trip.left), 1) << trip.away;
+  }
+  Frames(2);
+  EXPECT_EQ(completions, 3) << "back after the end, it completes";
+}
+
+TEST_F(SharedWidgetsTest, ABadgeShowsItsOwnTypeAndEntryOnly) {
+  AddTemplate("UI/Test/MinionBadge.prefab",
+              "base: UI/Common/RedPoint.prefab\n"
+              "set: {RedPoint.redPointType: CodexMinionItem}\n");
+  Start();
+  engine::GameObject* object = Make("UI/Test/MinionBadge.prefab");
+  ASSERT_NE(object, nullptr);
+  auto* badge = object->GetComponent<RedPoint>();
+  badge->SetInstanceId(7);
+  badge->RefreshUI();
+  engine::GameObject* dot = object->Find("redPointObject");
+  auto& badges = Resolve<RedPointSystem>();
+  EXPECT_FALSE(dot->ActiveSelf());
+  badges.SetRedPointCount(RedPointType::CodexMinionItem, 8, 1);
+  EXPECT_FALSE(dot->ActiveSelf()) << "another entry's news";
+  badges.SetRedPointCount(RedPointType::CodexMinionItem, 7, 2);
+  EXPECT_TRUE(dot->ActiveSelf());
+
+  // Switched off it misses the news, and catches up when it comes back.
+  object->SetActive(false);
+  badges.SetRedPointCount(RedPointType::CodexMinionItem, 7, 0);
+  EXPECT_TRUE(dot->ActiveSelf());
+  object->SetActive(true);
+  EXPECT_FALSE(dot->ActiveSelf());
+}
+
+TEST_F(SharedWidgetsTest, ANewToastReplacesTheTextRestartsTheSlideAndStaysItsFullTime) {
+  Start();
+  const std::string id(CommonNotice::ScreenName);
+  Ui().ShowScreen(id, UITier::TierB, CommonNoticeScreenData{"First"});
+  ASSERT_TRUE(RunUntil([&] { return !Ui().IsLoading(id); }));
+  auto* toast = Ui().GetScreen<CommonNotice>(id);
+  ASSERT_NE(toast, nullptr);
+  engine::GameObject& object = toast->GetGameObject();
+  auto& board = object.Find("boardRtf")->GetTransformAs<engine::RectTransform>();
+  auto* text = object.Find("boardRtf/text")->GetComponent<engine::Label>();
+  const float start = 0;  // where the template puts the board
+  EXPECT_EQ(text->Text(), "First");
+
+  Seconds(1);
+  EXPECT_FLOAT_EQ(board.AnchoredPosition().y, CommonNotice::kShownY) << "up, and its hide is on its way";
+  Ui().ShowScreen(id, UITier::TierB, CommonNoticeScreenData{"Second"});
+  EXPECT_EQ(Ui().GetScreen<CommonNotice>(id), toast) << "one toast";
+  EXPECT_EQ(text->Text(), "Second");
+  EXPECT_FLOAT_EQ(board.AnchoredPosition().y, start) << "the slide starts again";
+  Seconds(0.4);
+  EXPECT_GT(board.AnchoredPosition().y, start);
+  Seconds(1);  // the first toast's hide would have come by now
+  EXPECT_TRUE(object.ActiveSelf()) << "a new toast is not cut short by the last one's hide";
+  EXPECT_FLOAT_EQ(board.AnchoredPosition().y, CommonNotice::kShownY);
+  Seconds(0.6);
+  EXPECT_FALSE(object.ActiveSelf()) << "gone about 1.8 s after its show";
+  EXPECT_FALSE(Ui().IsScreenClosed(id)) << "it hides without closing";
+
+  // Shown without a record it stays as it was.
+  Ui().ShowScreen(id, UITier::TierB);
+  EXPECT_EQ(text->Text(), "Second");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stelvane
