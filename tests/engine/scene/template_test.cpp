@@ -93,6 +93,32 @@ children:
   EXPECT_EQ(minion->GetTransform().LossyScale().x, 2);
 }
 
+TEST_F(TemplateTest, ATemplatePlacedTwiceFindsItsOwnPartsByName) {
+  library.Add("UI/Board.prefab", R"(
+components: {Healer: {attacker: body}}
+children:
+  healEffect: {}
+  body: {components: {Attacker: {}}}
+)");
+  library.Add("UI/Screen.prefab", R"(
+children:
+  left: {base: UI/Board.prefab}
+  right: {base: UI/Board.prefab}
+  shared: {components: {Healer: {healEffect: left/healEffect, attacker: right/body}}}
+)");
+  GameObject* screen = instantiator.Instantiate("UI/Screen.prefab", nullptr);
+  for (const char* side : {"left", "right"}) {
+    GameObject* board = screen->Find(side);
+    auto* healer = board->GetComponent<Healer>();
+    EXPECT_EQ(healer->_healEffect.Get(), board->Find("healEffect")) << side;
+    EXPECT_EQ(healer->_attacker->GetGameObject().Parent(), board) << side;
+  }
+  // Paths from the root still reach across.
+  auto* shared = screen->Find("shared")->GetComponent<Healer>();
+  EXPECT_EQ(shared->_healEffect.Get(), screen->Find("left/healEffect"));
+  EXPECT_EQ(shared->_attacker->GetGameObject().Parent(), screen->Find("right"));
+}
+
 TEST_F(TemplateTest, InstallersFillTheTemplatesOwnContainer) {
   library.Add("Magic/Fireball", R"(
 components:
