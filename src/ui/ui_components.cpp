@@ -5,13 +5,16 @@
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
 #include "ui/currency_float_effect.hpp"
+#include "ui/loading_screen.hpp"
 #include "ui/locale_text.hpp"
 #include "ui/locale_text_font.hpp"
+#include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
 #include "ui/ui_layer_order.hpp"
 #include "ui/ui_renderer_layer_order.hpp"
+#include "ui/video_play_screen.hpp"
 
 namespace stelvane {
 
@@ -28,6 +31,9 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<UICanvasLayerOrder>("UICanvasLayerOrder");
   registry.Register<UIRendererLayerOrder>("UIRendererLayerOrder");
   registry.Register<UILayerOrder>("UILayerOrder");
+  registry.Register<LoadingScreen>("LoadingScreen");
+  registry.Register<QuorathView>("QuorathView");
+  registry.Register<VideoPlayScreen>("VideoPlayScreen");
 }
 
 }  // namespace stelvane

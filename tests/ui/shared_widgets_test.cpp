@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/clock.hpp"
+#include "engine/core/format.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "engine/widgets/slider.hpp"
 #include "framework/localization/localization_language.hpp"
 #include "framework/localization/localization_system.hpp"
 #include "framework/resources/template_factory.hpp"
@@ -16,9 +18,12 @@
 #include "progression/red_point_system.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
+#include "ui/loading_screen.hpp"
 #include "ui/locale_text.hpp"
 #include "ui/locale_text_font.hpp"
+#include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
+#include "ui/video_play_screen.hpp"
 #include "ui_host_fixture.hpp"
 
 namespace stelvane {
@@ -218,6 +223,75 @@ TEST_F(SharedWidgetsTest, ANewToastReplacesTheTextRestartsTheSlideAndStaysItsFul
   // Shown without a record it stays as it was.
   Ui().ShowScreen(id, UITier::TierB);
   EXPECT_EQ(text->Text(), "Second");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SharedWidgetsTest, TheLoadingBarFillsToNinetyPercentAndShowsItsKnobOnceUnderWay) {
+  Start();
+  engine::GameObject* object = Make("UI/Common/LoadingScreen.prefab");
+  ASSERT_NE(object, nullptr);
+  EXPECT_FALSE(object->ActiveSelf());
+  object->SetActive(true);
+  auto* slider = object->Find("bar")->GetComponent<engine::Slider>();
+  engine::GameObject* knob = object->Find("bar/handleSlideArea");
+  auto* percent = object->Find("bar/percent")->GetComponent<engine::Label>();
+  Frames(2);
+  EXPECT_LE(slider->Value(), LoadingScreen::kHandleShownAbove);
+  EXPECT_FALSE(knob->ActiveSelf()) << "hidden while the bar has barely begun";
+  Seconds(3);
+  EXPECT_GT(slider->Value(), LoadingScreen::kHandleShownAbove);
+  EXPECT_TRUE(knob->ActiveSelf());
+  Seconds(8);
+  EXPECT_FLOAT_EQ(slider->Value(), LoadingScreen::kEnd) << "it never passes 90 %";
+  EXPECT_EQ(percent->Text(), engine::FormatValue(0.9f, "P2"));
+  EXPECT_NE(percent->Text().find("90.00"), std::string::npos) << percent->Text();
+}
+
+TEST_F(SharedWidgetsTest, TheFullScreenVideoClosesOnATapAndTellsItsOwner) {
+  Start();
+  int closed = 0;
+  const std::string id(VideoPlayScreen::ScreenName);
+  Ui().ShowScreen(id, UITier::TierB, VideoPlayScreenData{nullptr, [&] { ++closed; }});
+  ASSERT_TRUE(RunUntil([&] { return !Ui().IsLoading(id); }));
+  ASSERT_NE(Ui().GetScreen<VideoPlayScreen>(id), nullptr);
+  host->GetInput().Press({200, 300});
+  Frames(1);
+  host->GetInput().Release();
+  Frames(1);
+  EXPECT_TRUE(Ui().IsScreenClosed(id));
+  EXPECT_EQ(closed, 1);
+
+  // Opened again without an owner to tell, a tap just closes it.
+  Ui().ShowScreen(id, UITier::TierB, VideoPlayScreenData{});
+  EXPECT_FALSE(Ui().IsScreenClosed(id));
+  host->GetInput().Press({200, 300});
+  Frames(1);
+  host->GetInput().Release();
+  Frames(1);
+  EXPECT_TRUE(Ui().IsScreenClosed(id));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SharedWidgetsTest, ABossViewKeepsItsPlaceholderAndIgnoresTapsUntilAVideoIsPrepared) {
+  AddTemplate("UI/Test/BigView.prefab",
+              "base: UI/Common/QuorathView.prefab\n"
+              "set: {QuorathView.openVideoFullScreen: true}\n");
+  Start();
+  engine::GameObject* object = Make("UI/Test/BigView.prefab");
+  ASSERT_NE(object, nullptr);
+  auto* view = object->GetComponent<QuorathView>();
+  view->LoadQuorathVideo(3, true, false);
+  EXPECT_EQ(view->VideoId(), 3);
+  Frames(5);
+  EXPECT_TRUE(object->Find("bg")->ActiveSelf());
+  EXPECT_FALSE(object->Find("rawImage")->ActiveSelf());
+  host->GetInput().Press({540, 960});
+  Frames(1);
+  host->GetInput().Release();
+  Frames(1);
+  EXPECT_FALSE(view->IsLoadedVideo());
+  EXPECT_FALSE(Ui().IsLoading(VideoPlayScreen::ScreenName)) << "no full-screen player before a video is prepared";
+  EXPECT_TRUE(Ui().IsScreenClosed(VideoPlayScreen::ScreenName));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
