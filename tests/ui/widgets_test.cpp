@@ -10,6 +10,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/localization/localization_language.hpp"
 #include "framework/localization/localization_system.hpp"
@@ -196,6 +197,21 @@ TEST_F(WidgetsTest, CountersClimbWithTheCoinsAndEndAtTheBalance) {
     EXPECT_FLOAT_EQ(goldObject->Find("rtfBoard")->GetTransform().LocalScale().x, 1) << "the punch is over";
     GetScene().Destroy(effectObject);
   }
+}
+
+TEST_F(WidgetsTest, TappingACounterOpensTheShopForGemsAndTheExchangeForGold) {
+  Start();
+  engine::GameObject* gold = Make("UI/Common/GoldBoard.prefab");
+  engine::GameObject* gems = Make("UI/Common/GemBoard.prefab");
+  ASSERT_TRUE(gold && gems);
+  gold->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 300});
+  gems->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
+  // The screen counts y downwards, the rectangles upwards: the gem board is below the centre.
+  Tap(kCentre + glm::vec2(0, 300), kCentre + glm::vec2(0, 300));
+  EXPECT_TRUE(Ui().IsLoading(CurrencyBoard::ShopScreen));
+  EXPECT_FALSE(Ui().IsLoading(CurrencyBoard::GemConvertScreen));
+  Tap(kCentre - glm::vec2(0, 300), kCentre - glm::vec2(0, 300));
+  EXPECT_TRUE(Ui().IsLoading(CurrencyBoard::GemConvertScreen));
 }
 
 }  // namespace
