@@ -1,19 +1,26 @@
 #include "ui/ui_components.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "ui/auto_rotation.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
 #include "ui/currency_float_effect.hpp"
+#include "ui/image_flicker.hpp"
+#include "ui/image_screen_adapter.hpp"
 #include "ui/loading_screen.hpp"
 #include "ui/locale_text.hpp"
 #include "ui/locale_text_font.hpp"
 #include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
+#include "ui/scale_pulse_effect.hpp"
+#include "ui/sprite_adapter.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
 #include "ui/ui_layer_order.hpp"
 #include "ui/ui_renderer_layer_order.hpp"
+#include "ui/up_down_animation.hpp"
+#include "ui/version_text.hpp"
 #include "ui/video_play_screen.hpp"
 
 namespace stelvane {
@@ -34,6 +41,13 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<LoadingScreen>("LoadingScreen");
   registry.Register<QuorathView>("QuorathView");
   registry.Register<VideoPlayScreen>("VideoPlayScreen");
+  registry.Register<SpriteAdapter>("SpriteAdapter");
+  registry.Register<AutoRotation>("AutoRotation");
+  registry.Register<ScalePulseEffect>("ScalePulseEffect");
+  registry.Register<UpDownAnimation>("UpDownAnimation");
+  registry.Register<ImageFlicker>("ImageFlicker");
+  registry.Register<ImageScreenAdapter>("ImageScreenAdapter");
+  registry.Register<VersionText>("VersionText");
 }
 
 }  // namespace stelvane

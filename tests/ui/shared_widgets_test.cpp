@@ -7,6 +7,7 @@
 #include "engine/core/format.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "engine/widgets/slider.hpp"
@@ -18,11 +19,13 @@
 #include "progression/red_point_system.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
+#include "ui/image_flicker.hpp"
 #include "ui/loading_screen.hpp"
 #include "ui/locale_text.hpp"
 #include "ui/locale_text_font.hpp"
 #include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
+#include "ui/sprite_adapter.hpp"
 #include "ui/video_play_screen.hpp"
 #include "ui_host_fixture.hpp"
 
@@ -71,6 +74,31 @@ TEST(CountdownFormat, WritesEachFormatWithTheUnitsItShows) {
     EXPECT_EQ(CountdownTimer::FormatTime(c.format, c.seconds), c.text)
         << static_cast<int>(c.format) << " " << c.seconds;
   }
+}
+
+TEST(SpriteAdapterFit, FitsOnlyTheLongerSideIntoTheBox) {
+  EXPECT_FLOAT_EQ(SpriteAdapter::FitScale(200, 100, 100, 100), 0.5f);
+  EXPECT_FLOAT_EQ(SpriteAdapter::FitScale(50, 80, 100, 100), 1);
+  EXPECT_FLOAT_EQ(SpriteAdapter::FitScale(60, 300, 100, 150), 0.5f);
+  EXPECT_FLOAT_EQ(SpriteAdapter::FitScale(120, 120, 100, 50), 100.0f / 120) << "a square goes by its width";
+}
+
+TEST_F(SharedWidgetsTest, AFlickerFadesInAndOutThreeTimesThenReports) {
+  AddTemplate("UI/Test/Flicker.prefab", "base: UI/Kit/Icon.prefab\ncomponents: {CanvasGroup: {}, ImageFlicker: {}}\n");
+  Start();
+  engine::GameObject* object = Make("UI/Test/Flicker.prefab");
+  ASSERT_NE(object, nullptr);
+  int done = 0;
+  object->GetComponent<ImageFlicker>()->StartFlicker([&] { ++done; });
+  auto* group = object->GetComponent<engine::CanvasGroup>();
+  EXPECT_FLOAT_EQ(group->Alpha(), 0);
+  Seconds(0.5);
+  EXPECT_GT(group->Alpha(), 0.9f);
+  Seconds(2.4);
+  EXPECT_EQ(done, 0);
+  Seconds(0.2);
+  EXPECT_EQ(done, 1);
+  EXPECT_LT(group->Alpha(), 0.05f);
 }
 
 TEST_F(SharedWidgetsTest, ALabelFollowsTheLanguageWhileEnabledAndCatchesUpWhenEnabledAgain) {
