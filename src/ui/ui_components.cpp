@@ -6,6 +6,8 @@
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
 #include "ui/currency_float_effect.hpp"
+#include "ui/custom_scroll_panel.hpp"
+#include "ui/flexible_grid_layout.hpp"
 #include "ui/image_flicker.hpp"
 #include "ui/image_screen_adapter.hpp"
 #include "ui/loading_screen.hpp"
@@ -48,6 +50,8 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<ImageFlicker>("ImageFlicker");
   registry.Register<ImageScreenAdapter>("ImageScreenAdapter");
   registry.Register<VersionText>("VersionText");
+  registry.Register<CustomScrollPanel>("CustomScrollPanel");
+  registry.Register<FlexibleGridLayout>("FlexibleGridLayout");
 }
 
 }  // namespace stelvane

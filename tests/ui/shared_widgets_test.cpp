@@ -19,6 +19,7 @@
 #include "progression/red_point_system.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
+#include "ui/flexible_grid_layout.hpp"
 #include "ui/image_flicker.hpp"
 #include "ui/loading_screen.hpp"
 #include "ui/locale_text.hpp"
@@ -99,6 +100,38 @@ TEST_F(SharedWidgetsTest, AFlickerFadesInAndOutThreeTimesThenReports) {
   Seconds(0.2);
   EXPECT_EQ(done, 1);
   EXPECT_LT(group->Alpha(), 0.05f);
+}
+
+TEST_F(SharedWidgetsTest, AFlexibleGridShapesItselfByItsChildren) {
+  AddTemplate("UI/Test/Grid.prefab", R"(rect: {sizeDelta: [620, 320]}
+components: {FlexibleGridLayout: {padding: [10, 10, 10, 10], spacing: [20, 20]}}
+children:
+  a: {rect: {}}
+  b: {rect: {}}
+  c: {rect: {}}
+  d: {rect: {}}
+  e: {rect: {}, active: false}
+)");
+  AddTemplate("UI/Test/Columns.prefab", R"(base: UI/Test/Grid.prefab
+set: {FlexibleGridLayout.fitType: FIXEDCOLUMNS, FlexibleGridLayout.columns: 2, FlexibleGridLayout.cellSize: [50, 40]}
+)");
+  Start();
+  engine::GameObject* grid = Make("UI/Test/Grid.prefab");
+  engine::GameObject* columns = Make("UI/Test/Columns.prefab");
+  ASSERT_TRUE(grid && columns);
+  Frames(1, true);  // laid out as the frame draws
+  auto* uniform = grid->GetComponent<FlexibleGridLayout>();
+  EXPECT_EQ(uniform->Rows(), 3) << "five children, one of them off";
+  EXPECT_EQ(uniform->Columns(), 3);
+  EXPECT_FLOAT_EQ(uniform->CellSize().x, (620 - 20 - 2 * 20) / 3.0f);
+  EXPECT_FLOAT_EQ(uniform->CellSize().y, (320 - 20 - 2 * 20) / 3.0f);
+  // The fourth active child starts the second row.
+  const engine::LocalRect d = grid->Find("d")->GetTransformAs<engine::RectTransform>().Rect();
+  EXPECT_FLOAT_EQ(d.size.x, uniform->CellSize().x);
+  auto* fixed = columns->GetComponent<FlexibleGridLayout>();
+  EXPECT_EQ(fixed->Rows(), 3);
+  EXPECT_EQ(fixed->Columns(), 2);
+  EXPECT_FLOAT_EQ(fixed->CellSize().x, 50) << "a fixed column count keeps the template's cell";
 }
 
 TEST_F(SharedWidgetsTest, ALabelFollowsTheLanguageWhileEnabledAndCatchesUpWhenEnabledAgain) {
