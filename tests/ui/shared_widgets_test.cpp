@@ -19,6 +19,7 @@
 #include "progression/red_point_system.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
+#include "ui/custom_scroll_panel.hpp"
 #include "ui/flexible_grid_layout.hpp"
 #include "ui/image_flicker.hpp"
 #include "ui/loading_screen.hpp"
@@ -32,6 +33,8 @@
 
 namespace stelvane {
 namespace {
+
+constexpr glm::vec2 kCentre{540, 960};
 
 class SharedWidgetsTest : public UiHostFixture {
  protected:
@@ -132,6 +135,50 @@ set: {FlexibleGridLayout.fitType: FIXEDCOLUMNS, FlexibleGridLayout.columns: 2, F
   EXPECT_EQ(fixed->Rows(), 3);
   EXPECT_EQ(fixed->Columns(), 2);
   EXPECT_FLOAT_EQ(fixed->CellSize().x, 50) << "a fixed column count keeps the template's cell";
+}
+
+TEST_F(SharedWidgetsTest, ADragAcrossAnInnerPanelScrollsThePanelAroundIt) {
+  AddTemplate("UI/Test/Nested.prefab", R"(rect: {sizeDelta: [600, 600]}
+components:
+  Image: {}
+  CustomScrollPanel: {content: content, horizontal: false, vertical: true, movementType: unrestricted, inertia: false}
+children:
+  content:
+    rect: {sizeDelta: [600, 1200]}
+    children:
+      row:
+        rect: {sizeDelta: [600, 200]}
+        components:
+          Image: {}
+          CustomScrollPanel: {content: content, horizontal: true, vertical: false, movementType: unrestricted,
+                              inertia: false}
+        children:
+          content: {rect: {sizeDelta: [1200, 200]}}
+)");
+  Start();
+  engine::GameObject* outer = Make("UI/Test/Nested.prefab");
+  ASSERT_NE(outer, nullptr);
+  auto& outerContent = outer->Find("content")->GetTransformAs<engine::RectTransform>();
+  auto& rowContent = outer->Find("content/row/content")->GetTransformAs<engine::RectTransform>();
+  EXPECT_EQ(outer->Find("content/row")->GetComponent<CustomScrollPanel>()->Parent(),
+            outer->GetComponent<CustomScrollPanel>());
+  auto drag = [&](glm::vec2 from, glm::vec2 by) {
+    host->GetInput().Press(from);
+    Frames(1);
+    for (int step = 1; step <= 5; ++step) {
+      host->GetInput().Move(from + by * (step / 5.0f));
+      Frames(1);
+    }
+    host->GetInput().Release();
+    Frames(1);
+  };
+  drag(kCentre, {0, 150});  // down the screen, across the row
+  EXPECT_LT(outerContent.AnchoredPosition().y, -100) << "the list moved with the finger";
+  EXPECT_FLOAT_EQ(rowContent.AnchoredPosition().x, 0);
+  const float listY = outerContent.AnchoredPosition().y;
+  drag(kCentre + glm::vec2(0, 150), {-150, 0});  // along the row, which came down with the list
+  EXPECT_LT(rowContent.AnchoredPosition().x, -100);
+  EXPECT_FLOAT_EQ(outerContent.AnchoredPosition().y, listY);
 }
 
 TEST_F(SharedWidgetsTest, ALabelFollowsTheLanguageWhileEnabledAndCatchesUpWhenEnabledAgain) {
