@@ -93,6 +93,19 @@ children:
   EXPECT_EQ(minion->GetTransform().LossyScale().x, 2);
 }
 
+TEST_F(TemplateTest, AResolvedTemplateStaysValidAsOthersArriveOrItIsReplaced) {
+  library.Add("UI/A.prefab", "components: {Attacker: {damage: 2}}\n");
+  const TemplateNode& first = library.Resolve("UI/A.prefab");
+  library.Add("UI/B.prefab", "base: UI/A.prefab\n");
+  EXPECT_EQ(&library.Resolve("UI/A.prefab"), &first) << "a new template leaves what was resolved alone";
+  EXPECT_EQ(instantiator.Instantiate(first, nullptr)->GetComponent<Attacker>()->_damage, 2);
+
+  library.Add("UI/A.prefab", "components: {Attacker: {damage: 3}}\n");
+  EXPECT_EQ(instantiator.Instantiate(first, nullptr)->GetComponent<Attacker>()->_damage, 2)
+      << "a holder of the old resolution can still use it";
+  EXPECT_EQ(instantiator.Instantiate("UI/B.prefab", nullptr)->GetComponent<Attacker>()->_damage, 3);
+}
+
 TEST_F(TemplateTest, ATemplatePlacedTwiceFindsItsOwnPartsByName) {
   library.Add("UI/Board.prefab", R"(
 components: {Healer: {attacker: body}}
