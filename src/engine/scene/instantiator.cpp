@@ -26,17 +26,24 @@ struct Pending {
   std::unique_ptr<InjectionScope> scope;
 };
 
+// A name is looked for below the component's own object first, then below the root: a template placed twice
+// in a larger one (two counters on one screen) has its own parts found, not the first copy's.
 class Resolver final : public ObjectResolver {
  public:
-  explicit Resolver(GameObject& root) : _root(root) {}
+  Resolver(GameObject& root, GameObject& near) : _root(root), _near(near) {}
   GameObject* ResolveObject(std::string_view pathOrName) override {
     if (pathOrName.empty() || pathOrName == ".") return &_root;
-    if (GameObject* byPath = _root.Find(pathOrName)) return byPath;
-    return pathOrName.find('/') == std::string_view::npos ? _root.FindDeep(pathOrName) : nullptr;
+    for (GameObject* from : {&_near, &_root}) {
+      if (GameObject* byPath = from->Find(pathOrName)) return byPath;
+    }
+    if (pathOrName.find('/') != std::string_view::npos) return nullptr;
+    if (GameObject* below = _near.FindDeep(pathOrName)) return below;
+    return _root.FindDeep(pathOrName);
   }
 
  private:
   GameObject& _root;
+  GameObject& _near;
 };
 
 class Builder {
@@ -111,7 +118,7 @@ GameObject* Instantiator::Instantiate(const TemplateNode& node, GameObject* pare
 
     for (Pending& item : builder.pending) {
       nlohmann::json data = *item.fields;
-      Resolver resolver(*root);
+      Resolver resolver(*root, item.component->GetGameObject());
       Fields fields(Fields::Mode::Read, data, &resolver);
       try {
         item.component->Describe(fields);

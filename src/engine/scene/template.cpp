@@ -177,8 +177,14 @@ void TemplateLibrary::Add(const std::string& address, std::string_view text) {
                               {"value", setting.value},
                               {"where", setting.where}});
   }
+  // A template seen for the first time cannot be part of any resolution yet (that would have failed for the
+  // missing base), so only a replacement makes the resolutions stale.
+  const bool replacing = _parsed.contains(address);
   _parsed.insert_or_assign(address, std::move(root));
-  _resolved.clear();
+  if (replacing && !_resolved.empty()) {
+    _retired.push_back(std::move(_resolved));
+    _resolved.clear();
+  }
 }
 
 namespace {

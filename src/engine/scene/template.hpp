@@ -53,7 +53,7 @@ class TemplateLibrary {
   /// The templates that `address` builds on, directly or further down, that have not been added yet.
   std::vector<std::string> MissingBases(std::string_view address) const;
   /// The template with everything it builds on merged in. Throws TemplateError if a base is missing or
-  /// builds on itself.
+  /// builds on itself. The node stays valid as long as the library: callers keep it to instantiate again.
   const TemplateNode& Resolve(std::string_view address);
 
  private:
@@ -63,6 +63,9 @@ class TemplateLibrary {
 
   std::map<std::string, TemplateNode, std::less<>> _parsed;
   std::map<std::string, TemplateNode, std::less<>> _resolved;
+  // Resolutions made before a template they may build on was replaced: no longer handed out, but kept, since
+  // callers may still hold them.
+  std::vector<std::map<std::string, TemplateNode, std::less<>>> _retired;
 };
 
 }  // namespace engine

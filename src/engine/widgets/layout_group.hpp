@@ -50,7 +50,9 @@ class LayoutGroup : public Component {
   LayoutKind Kind() const { return _kind; }
   void SetKind(LayoutKind kind) { _kind = kind; }
   /// Left, right, top, bottom.
+  glm::vec4 Padding() const { return _padding; }
   void SetPadding(glm::vec4 padding) { _padding = padding; }
+  glm::vec2 Spacing() const { return _spacing; }
   void SetSpacing(glm::vec2 spacing) { _spacing = spacing; }
   void SetChildAlignment(ChildAlignment alignment) { _alignment = alignment; }
   /// Width and height: stretch children on that axis.

@@ -4,6 +4,7 @@
 #include "framework/composition/game_installer.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/composition/settings.hpp"
+#include "ui/ui_installer.hpp"
 
 #include "engine/animation/tween_runner.hpp"
 #include "engine/assets/asset_catalogue.hpp"
@@ -201,6 +202,8 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   engine::GameObject* root = _scene->CreateObject("GameRoot");
   _installer = root->AddComponent<GameInstaller>();
   _installer->InstallBindings(*_container);
+  // The interface installer comes after the root one, as the main scene lists them.
+  _scene->CreateObject("UI")->AddComponent<UIInstaller>()->InstallBindings(*_container);
   if (_options.beforeStart) _options.beforeStart(*this);
   _container->Start();
 }

@@ -93,6 +93,45 @@ children:
   EXPECT_EQ(minion->GetTransform().LossyScale().x, 2);
 }
 
+TEST_F(TemplateTest, AResolvedTemplateStaysValidAsOthersArriveOrItIsReplaced) {
+  library.Add("UI/A.prefab", "components: {Attacker: {damage: 2}}\n");
+  const TemplateNode& first = library.Resolve("UI/A.prefab");
+  library.Add("UI/B.prefab", "base: UI/A.prefab\n");
+  EXPECT_EQ(&library.Resolve("UI/A.prefab"), &first) << "a new template leaves what was resolved alone";
+  EXPECT_EQ(instantiator.Instantiate(first, nullptr)->GetComponent<Attacker>()->_damage, 2);
+
+  library.Add("UI/A.prefab", "components: {Attacker: {damage: 3}}\n");
+  EXPECT_EQ(instantiator.Instantiate(first, nullptr)->GetComponent<Attacker>()->_damage, 2)
+      << "a holder of the old resolution can still use it";
+  EXPECT_EQ(instantiator.Instantiate("UI/B.prefab", nullptr)->GetComponent<Attacker>()->_damage, 3);
+}
+
+TEST_F(TemplateTest, ATemplatePlacedTwiceFindsItsOwnPartsByName) {
+  library.Add("UI/Board.prefab", R"(
+components: {Healer: {attacker: body}}
+children:
+  healEffect: {}
+  body: {components: {Attacker: {}}}
+)");
+  library.Add("UI/Screen.prefab", R"(
+children:
+  left: {base: UI/Board.prefab}
+  right: {base: UI/Board.prefab}
+  shared: {components: {Healer: {healEffect: left/healEffect, attacker: right/body}}}
+)");
+  GameObject* screen = instantiator.Instantiate("UI/Screen.prefab", nullptr);
+  for (const char* side : {"left", "right"}) {
+    GameObject* board = screen->Find(side);
+    auto* healer = board->GetComponent<Healer>();
+    EXPECT_EQ(healer->_healEffect.Get(), board->Find("healEffect")) << side;
+    EXPECT_EQ(healer->_attacker->GetGameObject().Parent(), board) << side;
+  }
+  // Paths from the root still reach across.
+  auto* shared = screen->Find("shared")->GetComponent<Healer>();
+  EXPECT_EQ(shared->_healEffect.Get(), screen->Find("left/healEffect"));
+  EXPECT_EQ(shared->_attacker->GetGameObject().Parent(), screen->Find("right"));
+}
+
 TEST_F(TemplateTest, InstallersFillTheTemplatesOwnContainer) {
   library.Add("Magic/Fireball", R"(
 components:

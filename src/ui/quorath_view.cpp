@@ -1,0 +1,131 @@
+#include "ui/quorath_view.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/fields.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/widgets/raw_image.hpp"
+#include "ui/ui_button.hpp"
+#include "ui/ui_system.hpp"
+#include "ui/video_play_screen.hpp"
+
+// Playback is lent by the video system; a build without it shows the placeholder only.
+#if __has_include("services/media/video_system.hpp")
+#include "services/media/video_system.hpp"
+#define STELVANE_HAS_VIDEO_SYSTEM 1
+#else
+#define STELVANE_HAS_VIDEO_SYSTEM 0
+#endif
+
+namespace stelvane {
+
+namespace {
+constexpr double kRevealDelay = 0.1;
+}
+
+void QuorathView::Describe(engine::Fields& fields) {
+  fields.Object("bg", _bg);
+  fields.Object("rawImage", _rawImage);
+  fields.Object("button", _button);
+  fields.Value("openVideoFullScreen", _openVideoFullScreen);
+  fields.Value("releaseVideoWhenDisabled", ReleaseVideoWhenDisabled);
+}
+
+void QuorathView::Awake() {
+  if (_button) _button->AddClickListener([this] { OnClick(); });
+}
+
+void QuorathView::OnEnable() {
+  _isLoadedVideo = false;
+  _isStartedVideo = false;
+}
+
+void QuorathView::OnDisable() {
+  if (ReleaseVideoWhenDisabled) ReleaseVideo();
+}
+
+void QuorathView::ShowPlaceholder() {
+  if (_bg) _bg->SetActive(true);
+  if (_rawImage) _rawImage->GetGameObject().SetActive(false);
+}
+
+void QuorathView::Reveal() {
+  if (_bg) _bg->SetActive(false);
+  if (_rawImage) _rawImage->GetGameObject().SetActive(true);
+}
+
+void QuorathView::LoadQuorathVideo(std::int32_t videoId, bool showLoading, bool delayedReveal,
+                                   std::function<void()> onLoaded) {
+  if (showLoading) ShowPlaceholder();
+  _isLoadedVideo = false;
+  _isStartedVideo = false;
+  _videoId = videoId;
+#if STELVANE_HAS_VIDEO_SYSTEM
+  if (!_videoSystem) {
+    _log->Warning("The boss view {} has no video system to play video {}", GetGameObject().Name(), videoId);
+    return;
+  }
+  // The answers come on later frames; a view gone by then hears nothing.
+  const Ref<QuorathView> self = this;
+  _videoSystem->PrepareAndPlayVideo(
+      videoId,
+      [self, delayedReveal, onLoaded](const engine::Texture* texture) {
+        if (self) self->OnPrepared(texture, delayedReveal, onLoaded);
+      },
+      [self, delayedReveal, onLoaded](const engine::Texture* texture) {
+        if (self) self->OnStarted(texture, delayedReveal, onLoaded);
+      },
+      nullptr);
+#else
+  (void)delayedReveal;
+  (void)onLoaded;
+  _log->Warning("The boss view {} cannot play video {}: this build has no video playback", GetGameObject().Name(),
+                videoId);
+#endif
+}
+
+void QuorathView::OnPrepared(const engine::Texture* texture, bool delayedReveal,
+                             const std::function<void()>& onLoaded) {
+  _isLoadedVideo = true;
+  if (_rawImage) _rawImage->SetTexture(texture);
+  if (delayedReveal) {
+    StartRoutine(RevealLater(), "boss video reveal");
+  } else {
+    Reveal();
+  }
+  if (onLoaded) onLoaded();
+}
+
+Routine QuorathView::RevealLater() {
+  co_await Seconds(kRevealDelay);
+  Reveal();
+}
+
+void QuorathView::OnStarted(const engine::Texture* texture, bool delayedReveal, const std::function<void()>& onLoaded) {
+  if (delayedReveal || _isStartedVideo) return;
+  if (_rawImage && _rawImage->GetGameObject().ActiveSelf()) return;
+  _isStartedVideo = true;
+  if (_rawImage) _rawImage->SetTexture(texture);
+  Reveal();
+  if (onLoaded) onLoaded();
+}
+
+void QuorathView::LoadQuorathImage(const ImageInfo*) {
+  ReleaseVideo();
+  ShowPlaceholder();
+  _isLoadedVideo = false;
+  _isStartedVideo = false;
+}
+
+void QuorathView::ReleaseVideo() {
+#if STELVANE_HAS_VIDEO_SYSTEM
+  if (_videoSystem) _videoSystem->StopAndUnloadVideo(_videoId);
+#endif
+}
+
+void QuorathView::OnClick() {
+  if (!_isLoadedVideo || !_openVideoFullScreen) return;
+  _uiSystem->ShowScreen(VideoPlayScreen::ScreenName, UITier::TierB,
+                        VideoPlayScreenData{_rawImage ? _rawImage->GetTexture() : nullptr, nullptr});
+}
+
+}  // namespace stelvane

@@ -1,0 +1,57 @@
+#include "ui/ui_components.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "ui/auto_rotation.hpp"
+#include "ui/common_notice.hpp"
+#include "ui/countdown_timer.hpp"
+#include "ui/currency_board.hpp"
+#include "ui/currency_float_effect.hpp"
+#include "ui/custom_scroll_panel.hpp"
+#include "ui/flexible_grid_layout.hpp"
+#include "ui/image_flicker.hpp"
+#include "ui/image_screen_adapter.hpp"
+#include "ui/loading_screen.hpp"
+#include "ui/locale_text.hpp"
+#include "ui/locale_text_font.hpp"
+#include "ui/quorath_view.hpp"
+#include "ui/red_point.hpp"
+#include "ui/scale_pulse_effect.hpp"
+#include "ui/sprite_adapter.hpp"
+#include "ui/ui_button.hpp"
+#include "ui/ui_canvas_layer_order.hpp"
+#include "ui/ui_layer_order.hpp"
+#include "ui/ui_renderer_layer_order.hpp"
+#include "ui/up_down_animation.hpp"
+#include "ui/version_text.hpp"
+#include "ui/video_play_screen.hpp"
+
+namespace stelvane {
+
+void RegisterUIComponents(engine::ComponentRegistry& registry) {
+  if (registry.Find("UIButton")) return;  // one registry may serve more than one container
+  registry.Register<UIButton>("UIButton");
+  registry.Register<LocaleText>("LocaleText");
+  registry.Register<LocaleTextFont>("LocaleTextFont");
+  registry.Register<CountdownTimer>("CountdownTimer");
+  registry.Register<RedPoint>("RedPoint");
+  registry.Register<CurrencyBoard>("CurrencyBoard");
+  registry.Register<CurrencyFloatEffect>("CurrencyFloatEffect");
+  registry.Register<CommonNotice>("CommonNotice");
+  registry.Register<UICanvasLayerOrder>("UICanvasLayerOrder");
+  registry.Register<UIRendererLayerOrder>("UIRendererLayerOrder");
+  registry.Register<UILayerOrder>("UILayerOrder");
+  registry.Register<LoadingScreen>("LoadingScreen");
+  registry.Register<QuorathView>("QuorathView");
+  registry.Register<VideoPlayScreen>("VideoPlayScreen");
+  registry.Register<SpriteAdapter>("SpriteAdapter");
+  registry.Register<AutoRotation>("AutoRotation");
+  registry.Register<ScalePulseEffect>("ScalePulseEffect");
+  registry.Register<UpDownAnimation>("UpDownAnimation");
+  registry.Register<ImageFlicker>("ImageFlicker");
+  registry.Register<ImageScreenAdapter>("ImageScreenAdapter");
+  registry.Register<VersionText>("VersionText");
+  registry.Register<CustomScrollPanel>("CustomScrollPanel");
+  registry.Register<FlexibleGridLayout>("FlexibleGridLayout");
+}
+
+}  // namespace stelvane
