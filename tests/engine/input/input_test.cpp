@@ -188,11 +188,11 @@ TEST_F(InputTest, TheEventQueueDeliversKeysTextAndQuitOnce) {
 TEST_F(InputTest, DroppedFilesLastOneFrame) {
   SDL_Event drop{};
   drop.type = SDL_DROPFILE;
-  drop.drop.file = SDL_strdup("/tmp/picked.png");
+  drop.drop.file = SDL_strdup("/home/player/Pictures/picked.png");
   ASSERT_EQ(SDL_PushEvent(&drop), 1) << SDL_GetError();
-  input.InjectDrop("/tmp/second.jpg");
+  input.InjectDrop("/home/player/Pictures/second.jpg");
   input.Poll();
-  EXPECT_EQ(input.DroppedFiles(), (std::vector<std::string>{"/tmp/second.jpg", "/tmp/picked.png"}));
+  EXPECT_EQ(input.DroppedFiles(), (std::vector<std::string>{"/home/player/Pictures/second.jpg", "/home/player/Pictures/picked.png"}));
   input.Poll();
   EXPECT_TRUE(input.DroppedFiles().empty());
 }
