@@ -1,5 +1,7 @@
 #include "progression/training_system.hpp"
 
+#include "battle/stage/stage_file.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -67,7 +69,7 @@ void TrainingSystem::LoadBestRate() {
   }
   if (_bestRateRequested == best) return;
   _bestRateRequested = best;
-  LoadTrainingLevelInfo(best, [this, best](std::shared_ptr<const TrainingLevelInfo> info) {
+  LoadTrainingLevelInfo(best, [this, best](std::shared_ptr<const TrainingStagePhaseInfo> info) {
     if (_bestRateRequested != best) return;  // a newer best was asked for meanwhile
     _bestProfitPerMin = info ? info->ProfitPerMin : 0;
     _bestRateLevel = best;
@@ -84,11 +86,12 @@ void TrainingSystem::LoadProfitPerHour(std::int32_t level, std::function<void(do
     if (onSuccess) onSuccess(0);
     return;
   }
-  LoadTrainingLevelInfo(level, [this, onSuccess = std::move(onSuccess)](std::shared_ptr<const TrainingLevelInfo> info) {
-    const double profit = info ? info->ProfitPerMin : 0;
-    if (info) ProfitPerMin = profit;
-    if (onSuccess) onSuccess(profit);
-  });
+  LoadTrainingLevelInfo(level,
+                        [this, onSuccess = std::move(onSuccess)](std::shared_ptr<const TrainingStagePhaseInfo> info) {
+                          const double profit = info ? info->ProfitPerMin : 0;
+                          if (info) ProfitPerMin = profit;
+                          if (onSuccess) onSuccess(profit);
+                        });
 }
 
 void TrainingSystem::LoadTrainingLevelInfo(std::int32_t level, LevelCompletion onLoaded) {
@@ -153,10 +156,10 @@ Routine TrainingSystem::FindAndLoad(std::int32_t level, LevelCompletion onLoaded
 Routine TrainingSystem::Load(std::int32_t level, LevelCompletion onLoaded) {
   std::shared_ptr<const engine::AssetBytes> bytes;
   co_await _resSystem->LoadAsync<engine::AssetBytes>(LevelAddress(level), bytes);
-  std::shared_ptr<const TrainingLevelInfo> info;
+  std::shared_ptr<const TrainingStagePhaseInfo> info;
   if (bytes) {
     try {
-      info = std::make_shared<const TrainingLevelInfo>(TrainingLevelInfo::Parse(bytes->Data()));
+      info = StageFile::ParseTrainingLevel(bytes->Data());
     } catch (const ConfigReadError& error) {
       _log->Error("The training level file {} is damaged: {}", LevelAddress(level), error.what());
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "battle/stage/stage_phase_info.hpp"
 #include "engine/inject/hooks.hpp"
 #include "framework/engine_names.hpp"
 #include "progression/economy_types.hpp"
-#include "progression/training_level_info.hpp"
 
 namespace engine {
 class Log;
@@ -43,7 +43,7 @@ class TrainingSystem final : public engine::Initializable {
   static constexpr std::string_view MaxLevelKey = "t_max_level";
   static constexpr std::string_view CollectTimeKey = "t_collect_time";
   static constexpr std::string_view FirstFlagKey = "t_first_flag";
-  using LevelCompletion = std::function<void(std::shared_ptr<const TrainingLevelInfo>)>;
+  using LevelCompletion = std::function<void(std::shared_ptr<const TrainingStagePhaseInfo>)>;
 
   /// Listens for won stages and loads the best level's rate.
   void Initialize() override;

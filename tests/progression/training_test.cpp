@@ -1,5 +1,6 @@
 #include <map>
 
+#include "battle/stage/stage_file.hpp"
 #include "economy_run.hpp"
 #include "framework/config/config_read_error.hpp"
 #include "framework/user/privilege_type.hpp"
@@ -45,7 +46,8 @@ class TrainingTest : public EconomyTest {
 
 TEST_F(TrainingTest, TheLevelFileReadsEveryField) {
   const std::string bytes = LevelFile(3, "1.5K");
-  const auto info = TrainingLevelInfo::Parse(std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+  const auto& info =
+      *StageFile::ParseTrainingLevel(std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
   EXPECT_EQ(info.PhaseId, 3);
   EXPECT_EQ(info.QuorathHp, 2000);
   EXPECT_EQ(info.ProfitPerMin, 1500);
@@ -57,7 +59,7 @@ TEST_F(TrainingTest, TheLevelFileReadsEveryField) {
   EXPECT_EQ(info.WaveHpPercentage, 0.1f);
   EXPECT_EQ(info.DropItemWeights, (std::vector<std::int32_t>{2, 4}));
   for (std::size_t cut : {std::size_t{0}, std::size_t{5}, bytes.size() - 1}) {
-    EXPECT_THROW(TrainingLevelInfo::Parse(std::span(reinterpret_cast<const std::byte*>(bytes.data()), cut)),
+    EXPECT_THROW(StageFile::ParseTrainingLevel(std::span(reinterpret_cast<const std::byte*>(bytes.data()), cut)),
                  ConfigReadError);
   }
 }
@@ -181,7 +183,7 @@ TEST_F(TrainingTest, ThePreloadAnswersNoneAfterTheLastLevel) {
   std::map<int, int> answers;  // current level: the next level's phase id, 0 for none
   for (int current : {1, 2}) {
     run->Get<TrainingSystem>().PreloadNextTrainingLevelInfo(
-        current, [&answers, current](std::shared_ptr<const TrainingLevelInfo> info) {
+        current, [&answers, current](std::shared_ptr<const TrainingStagePhaseInfo> info) {
           answers[current] = info ? info->PhaseId : 0;
         });
   }

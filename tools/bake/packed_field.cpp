@@ -158,11 +158,11 @@ std::optional<PackedType> PackedField::TypeNamed(const std::string& name) {
   return std::nullopt;
 }
 
-PackedField PackedField::Parse(const YAML::Node& spec, const fs::path& file) {
-  const int line = YamlLine(spec);
-  if (!spec.IsMap()) throw BakeError(file, line, "a field is a map such as {name: hp, type: big}");
+PackedField PackedField::Parse(const YAML::Node& declaration, const fs::path& file) {
+  const int line = YamlLine(declaration);
+  if (!declaration.IsMap()) throw BakeError(file, line, "a field is a map such as {name: hp, type: big}");
   PackedField field;
-  for (const auto& entry : spec) {
+  for (const auto& entry : declaration) {
     const auto key = entry.first.Scalar();
     const auto& value = entry.second;
     try {
@@ -197,7 +197,7 @@ PackedField PackedField::Parse(const YAML::Node& spec, const fs::path& file) {
     }
   }
   if (field.name.empty()) throw BakeError(file, line, "a field needs a name");
-  if (!spec["type"]) throw BakeError(file, line, fmt::format("field '{}' needs a type", field.name));
+  if (!declaration["type"]) throw BakeError(file, line, fmt::format("field '{}' needs a type", field.name));
   return field;
 }
 

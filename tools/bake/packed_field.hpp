@@ -48,7 +48,7 @@ struct PackedField {
   bool unique = false;
 
   /// A column as a table source declares it: `{name: hp, type: big, min: 1}`.
-  static PackedField Parse(const YAML::Node& spec, const std::filesystem::path& file);
+  static PackedField Parse(const YAML::Node& declaration, const std::filesystem::path& file);
   static std::optional<PackedType> TypeNamed(const std::string& name);
 
   /// Appends `value` to `record`. With `curve` set, a text where a number belongs is an expression of the

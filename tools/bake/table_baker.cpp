@@ -111,12 +111,12 @@ std::vector<std::string> TableBaker::Records(const fs::path& path) {
   }
   std::vector<PackedField> fields;
   std::set<std::string> names;
-  for (const auto& spec : fieldList) {
+  for (const auto& declaration : fieldList) {
     try {
-      auto field = PackedField::Parse(spec, path);
-      if (field.name == "curve") throw BakeError(path, YamlLine(spec), "'curve' is kept for generated rows");
+      auto field = PackedField::Parse(declaration, path);
+      if (field.name == "curve") throw BakeError(path, YamlLine(declaration), "'curve' is kept for generated rows");
       if (!names.insert(field.name).second) {
-        throw BakeError(path, YamlLine(spec), fmt::format("field '{}' is named twice", field.name));
+        throw BakeError(path, YamlLine(declaration), fmt::format("field '{}' is named twice", field.name));
       }
       fields.push_back(std::move(field));
     } catch (const BakeError& error) {

@@ -385,9 +385,9 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
     const std::size_t end = format.find('}', start);
     if (end == std::string_view::npos) fail("an unclosed '{'");
     std::string_view item = format.substr(start + 1, end - start - 1);
-    std::string_view spec;
+    std::string_view pattern;
     if (const auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      pattern = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     std::optional<int> width;
@@ -406,7 +406,7 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
     const auto [rest, error] = std::from_chars(item.data(), item.data() + item.size(), index);
     if (item.empty() || error != std::errc{} || rest != item.data() + item.size()) fail("a bad argument number");
     if (index >= args.size()) fail(fmt::format("argument {} of {}", index, args.size()));
-    std::string text = FormatValue(args[index], spec);
+    std::string text = FormatValue(args[index], pattern);
     if (width) {
       const std::size_t wanted = static_cast<std::size_t>(std::abs(*width));
       if (text.size() < wanted) {

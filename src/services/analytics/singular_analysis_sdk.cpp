@@ -1,5 +1,7 @@
 #include "services/analytics/singular_analysis_sdk.hpp"
 
+#include "services/analytics/attribution_reports.hpp"
+
 #include "engine/core/log.hpp"
 #include "framework/constants/service_settings.hpp"
 #include "framework/utils/encryptor_utils.hpp"
@@ -37,23 +39,11 @@ void SingularAnalysisSDK::Initialize() {
 
 void SingularAnalysisSDK::OnAdRevenueEvent(const std::optional<AdRevenueAnalysisInfo>& info) {
   if (!IsInitialized() || !info) return;
-  platform::AdRevenueReport report;
-  report.adPlatform = info->MediationNetworkName;
-  report.currency = info->CurrencyCode;
-  report.revenue = info->Revenue;
-  report.adUnitId = info->Id;
-  report.networkName = info->Platform;
-  _attribution->ReportAdRevenue(report);
+  _attribution->ReportAdRevenue(AdRevenueReportOf(*info));
 }
 
 void SingularAnalysisSDK::OnPurchased(const platform::StoreProduct& product) {
-  platform::PurchaseReport report;
-  report.storeId = product.storeId;
-  report.transactionId = product.transactionId;
-  report.receipt = product.receipt;
-  report.currency = product.isoCurrencyCode;
-  report.price = product.localizedPrice;
-  _attribution->ReportPurchase(report, false);
+  _attribution->ReportPurchase(PurchaseReportOf(product), false);
 }
 
 }  // namespace stelvane

@@ -67,7 +67,8 @@ class KitPictureTest : public WidgetTest {
                                                       .headless = true},
                                         log);
     } catch (const std::exception& error) {
-      GTEST_SKIP() << "no way to draw here: " << error.what();
+      // The tests run with the off-screen video driver, so a window can always be made.
+      FAIL() << "cannot open a window to draw the kit in: " << error.what();
     }
     renderer = std::make_unique<Renderer>(*window, log, RendererOptions{.vsync = false});
     sprites = std::make_unique<SpriteLibrary>(*renderer);
