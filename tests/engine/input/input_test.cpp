@@ -192,7 +192,8 @@ TEST_F(InputTest, DroppedFilesLastOneFrame) {
   ASSERT_EQ(SDL_PushEvent(&drop), 1) << SDL_GetError();
   input.InjectDrop("/home/player/Pictures/second.jpg");
   input.Poll();
-  EXPECT_EQ(input.DroppedFiles(), (std::vector<std::string>{"/home/player/Pictures/second.jpg", "/home/player/Pictures/picked.png"}));
+  EXPECT_EQ(input.DroppedFiles(),
+            (std::vector<std::string>{"/home/player/Pictures/second.jpg", "/home/player/Pictures/picked.png"}));
   input.Poll();
   EXPECT_TRUE(input.DroppedFiles().empty());
 }
