@@ -46,8 +46,9 @@ class TrainingTest : public EconomyTest {
 
 TEST_F(TrainingTest, TheLevelFileReadsEveryField) {
   const std::string bytes = LevelFile(3, "1.5K");
-  const auto& info =
-      *StageFile::ParseTrainingLevel(std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+  const auto level =
+      StageFile::ParseTrainingLevel(std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()));
+  const TrainingStagePhaseInfo& info = *level;
   EXPECT_EQ(info.PhaseId, 3);
   EXPECT_EQ(info.QuorathHp, 2000);
   EXPECT_EQ(info.ProfitPerMin, 1500);
