@@ -44,7 +44,9 @@ bool Has(const std::vector<std::string>& screens, std::string_view id) {
 
 /// The collider's extent in the world, as a circle around its centre.
 std::optional<BattleBot::Body> BodyOf(const engine::GameObject& object) {
+  // A unit's trigger may sit on the unit itself or on a part of it.
   const auto* collider = object.GetComponent<engine::Collider>();
+  if (!collider || !collider->IsActiveAndEnabled()) collider = object.GetComponentInChildren<engine::Collider>();
   if (!collider || !collider->IsActiveAndEnabled()) return std::nullopt;
   const engine::WorldShape shape = engine::WorldShape::Place(collider->Shape(), collider->CurrentPose());
   BattleBot::Body body;
@@ -63,12 +65,15 @@ struct Sight {
   std::vector<glm::vec2> minions;
 };
 
-Sight Look(const engine::Scene& scene) {
+/// `known` is the Stelvane as last seen: it stays the Stelvane while its side is switched off, as it is while
+/// it cannot be hurt. It is compared, never followed.
+Sight Look(const engine::Scene& scene, const engine::GameObject* known) {
   Sight sight;
   std::vector<std::pair<const engine::GameObject*, AttackableGroup>> attackers;
   ForEachActiveObject(scene, [&](const engine::GameObject& object) {
     if (const auto* target = object.GetComponent<stelvane::AttackableTarget>()) {
-      if (target->IsInGroup(AttackableGroup::Stelvane) && !sight.stelvane) {
+      const bool isStelvane = target->IsInGroup(AttackableGroup::Stelvane) || &object == known;
+      if (isStelvane && (!sight.stelvane || &object == known)) {
         if (const auto body = BodyOf(object)) {
           sight.stelvane = &object;
           sight.stelvaneBody = *body;
@@ -182,8 +187,9 @@ bool BattleBot::Steer(BotHands& hands, const InterfaceView& view) {
   if (!play || !camera) return false;
   const auto state = play->State();
   if (state != stelvane::GamePlayState::GameStarted && state != stelvane::GamePlayState::PhaseEnd) return false;
-  Sight sight = Look(_host.GetScene());
+  Sight sight = Look(_host.GetScene(), _stelvane);
   if (!sight.stelvane) return false;
+  _stelvane = sight.stelvane;
 
   std::map<const engine::GameObject*, glm::vec2> seen;
   std::vector<Body> threats;
