@@ -34,6 +34,7 @@
 #include "engine/widgets/widget_components.hpp"
 #include "engine/widgets/widget_drawer.hpp"
 #include "framework/composition/rig_library.hpp"
+#include "spells/spell_components.hpp"
 
 #include <yaml-cpp/yaml.h>
 
@@ -74,6 +75,7 @@ Presentation::Presentation(engine::Scene& scene, engine::Renderer& renderer, eng
   engine::RegisterPhysicsComponents(*_registry);
   engine::RegisterWidgetComponents(*_registry);
   RegisterBattleComponents(*_registry);
+  RegisterSpellComponents(*_registry);
   _templates = std::make_unique<engine::TemplateLibrary>();
   _instantiator = std::make_unique<engine::Instantiator>(scene, *_registry, *_templates);
   _templateLoader = std::make_unique<engine::TemplateLoader>(assets, *_templates, log);
