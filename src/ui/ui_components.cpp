@@ -7,6 +7,8 @@
 #include "ui/currency_board.hpp"
 #include "ui/currency_float_effect.hpp"
 #include "ui/custom_scroll_panel.hpp"
+#include "ui/download/downloaded_failed_screen.hpp"
+#include "ui/download/downloading_screen.hpp"
 #include "ui/flexible_grid_layout.hpp"
 #include "ui/image_flicker.hpp"
 #include "ui/image_screen_adapter.hpp"
@@ -15,8 +17,15 @@
 #include "ui/locale_text_font.hpp"
 #include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
+#include "ui/reward/reward_getter_screen.hpp"
+#include "ui/reward/reward_item.hpp"
+#include "ui/reward/reward_panel.hpp"
+#include "ui/reward/reward_received_view.hpp"
+#include "ui/reward/sign_in_item.hpp"
+#include "ui/reward/sign_in_screen.hpp"
 #include "ui/scale_pulse_effect.hpp"
 #include "ui/sprite_adapter.hpp"
+#include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
 #include "ui/ui_layer_order.hpp"
@@ -52,6 +61,17 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<VersionText>("VersionText");
   registry.Register<CustomScrollPanel>("CustomScrollPanel");
   registry.Register<FlexibleGridLayout>("FlexibleGridLayout");
+  // Rewards, sign-in, downloads and the tutorial overlay.
+  registry.Register<RewardGetterScreen>("RewardGetterScreen");
+  registry.Register<RewardPanel>("RewardPanel");
+  registry.Register<RewardItem>("RewardItem");
+  registry.Register<RewardReceivedView>("RewardReceivedView");
+  registry.Register<SignInScreen>("SignInScreen");
+  registry.Register<SignInDefaultItem>("SignInDefaultItem");
+  registry.Register<SignInMagicItem>("SignInMagicItem");
+  registry.Register<DownloadingScreen>("DownloadingScreen");
+  registry.Register<DownloadedFailedScreen>("DownloadedFailedScreen");
+  registry.Register<TutorialScreen>("TutorialScreen");
 }
 
 }  // namespace stelvane
