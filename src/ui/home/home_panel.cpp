@@ -112,6 +112,8 @@ void HomePanel::ShowQuorath() {
   const auto image = _imageSystem->GetImage(*phase->QuorathImage);
   if (!image || image->State != ImageState::Loaded) return;
   std::int32_t videoId = *phase->QuorathVideo;
+  // A video still to be downloaded is shown by the download's completion instead.
+  if (_stageMedia && !_stageMedia->IsVideoLoaded(videoId)) return;
   if (_videoSystem) {
     const auto video = _videoSystem->GetVideo(videoId);
     if (!video) return;
