@@ -35,6 +35,7 @@
 #include "engine/widgets/widget_drawer.hpp"
 #include "framework/composition/rig_library.hpp"
 #include "framework/resources/library_sprite_provider.hpp"
+#include "spells/spell_components.hpp"
 
 #include <yaml-cpp/yaml.h>
 
@@ -75,6 +76,7 @@ Presentation::Presentation(engine::Scene& scene, engine::Renderer& renderer, eng
   engine::RegisterPhysicsComponents(*_registry);
   engine::RegisterWidgetComponents(*_registry);
   RegisterBattleComponents(*_registry);
+  RegisterSpellComponents(*_registry);
   _templates = std::make_unique<engine::TemplateLibrary>();
   _instantiator = std::make_unique<engine::Instantiator>(scene, *_registry, *_templates);
   _templateLoader = std::make_unique<engine::TemplateLoader>(assets, *_templates, log);
