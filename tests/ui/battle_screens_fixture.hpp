@@ -13,6 +13,7 @@
 #include "platform/local/local_services.hpp"
 #include "platform/local/sheet_stack.hpp"
 #include "services/ads/ad_system.hpp"
+#include "ui/ui_screen.hpp"
 #include "ui_host_fixture.hpp"
 
 namespace stelvane {
