@@ -2,6 +2,14 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "ui/auto_rotation.hpp"
+#include "ui/battle/game_play_screen.hpp"
+#include "ui/battle/game_quit_screen.hpp"
+#include "ui/battle/item_effects_panel.hpp"
+#include "ui/battle/quorath_dialog.hpp"
+#include "ui/battle/quorath_hit_screen.hpp"
+#include "ui/battle/revive_screen.hpp"
+#include "ui/battle/single_item_effect.hpp"
+#include "ui/battle/ultimate_skill_button.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
@@ -38,6 +46,10 @@
 #include "ui/reward/reward_received_view.hpp"
 #include "ui/reward/sign_in_item.hpp"
 #include "ui/reward/sign_in_screen.hpp"
+#include "ui/result/game_lose_screen.hpp"
+#include "ui/result/game_won_screen.hpp"
+#include "ui/result/review_screen.hpp"
+#include "ui/result/scoreboard.hpp"
 #include "ui/scale_pulse_effect.hpp"
 #include "ui/sprite_adapter.hpp"
 #include "ui/tutorial/tutorial_screen.hpp"
@@ -103,6 +115,19 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<SignInButton>("SignInButton");
   registry.Register<SubscriptionButton>("SubscriptionButton");
   registry.Register<TrainingButton>("TrainingButton");
+  // The battle's screens and dialogs.
+  registry.Register<GameQuitScreen>("GameQuitScreen");
+  registry.Register<ReviveScreen>("ReviveScreen");
+  registry.Register<QuorathDialog>("QuorathDialog");
+  registry.Register<QuorathHitScreen>("QuorathHitScreen");
+  registry.Register<GamePlayScreen>("GamePlayScreen");
+  registry.Register<UltimateSkillButton>("UltimateSkillButton");
+  registry.Register<ItemEffectsPanel>("ItemEffectsPanel");
+  registry.Register<SingleItemEffect>("SingleItemEffect");
+  registry.Register<GameWonScreen>("GameWonScreen");
+  registry.Register<GameLoseScreen>("GameLoseScreen");
+  registry.Register<Scoreboard>("Scoreboard");
+  registry.Register<ReviewScreen>("ReviewScreen");
 }
 
 }  // namespace stelvane
