@@ -23,6 +23,7 @@ namespace stelvane {
 class BattleScreensFixture : public UiHostFixture {
  protected:
   void StartGame(const std::function<void(engine::ComponentRegistry&)>& registerComponents = {}) {
+    startGame = false;
     Start(registerComponents);
     auto& texts = Resolve<LocalizationSystem>();
     texts.InitializeLanguage();

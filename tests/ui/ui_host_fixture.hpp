@@ -41,6 +41,7 @@ class UiHostFixture : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.overrideDir = overrides.Path();
     options.headless = true;
+    options.startGame = startGame;
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
     host = std::make_unique<GameHost>(options, log);
@@ -80,6 +81,8 @@ class UiHostFixture : public ::testing::Test {
     return *host->GetContainer().Resolve<T>();
   }
 
+  /// False: the game is made but never starts, so the test sees only the screens and tables it brings up itself.
+  bool startGame = true;
   ScratchFolder data;
   ScratchFolder overrides;
   engine::Log log;
