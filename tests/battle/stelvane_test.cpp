@@ -25,6 +25,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -485,6 +486,26 @@ TEST_F(StelvaneTest, AnotherSpellReplacesTheOldOneAndOnlyTheLatestLoadOfASlotIsT
   EXPECT_EQ(unit->GetGameObject().Find("primaryMagicPoint")->ChildCount(), 1u) << "one spell under the point";
   // A stage without a secondary setting keeps the empty secondary slot as it was.
   EXPECT_EQ(Vizuv().SecondaryMagic(), nullptr);
+}
+
+// Not a rule but a look: the unit in battle with its shield and its charged halo, written to the build folder.
+TEST_F(StelvaneTest, DrawsOnItsKiteInBattle) {
+  InPlay({0, -5.5f, 0});
+  engine::GameObject* backdrop = host->GetScene().CreateObject("backdrop", field);
+  auto* renderer = backdrop->AddComponent<engine::SpriteRenderer>();
+  renderer->SetImage("GamePlay/Backgrounds/Background_1.png");
+  renderer->SetSortingLayer("Background");
+  const std::filesystem::path build = std::filesystem::path(STELVANE_CONTENT_DIR).parent_path();
+  unit->SetUltimateSkillReady(true);
+  Frames(20);
+  for (int i = 0; i < 3; ++i) host->Frame(true);
+  host->Screenshot(build / "stelvane_battle.png");
+  unit->ActiveShield();
+  unit->SlowDownSpeed(0.5f);
+  for (int i = 0; i < 3; ++i) host->Frame(true);
+  host->Screenshot(build / "stelvane_battle_shielded.png");
+  EXPECT_TRUE(std::filesystem::exists(build / "stelvane_battle_shielded.png"));
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
