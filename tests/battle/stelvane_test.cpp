@@ -35,6 +35,7 @@
 #include "framework/composition/presentation.hpp"
 #include "framework/resources/template_factory.hpp"
 #include "spells/behaviour/magic_base.hpp"
+#include "spells/behaviour/ultimate_skill_magic_base.hpp"
 
 namespace stelvane {
 namespace {
@@ -64,8 +65,15 @@ class CountingMagic final : public MagicBase {
   void Reinitialize(const MagicSetting&) override { ++reinitializes; }
 };
 
+// An ultimate skill of ten seconds' cooldown that does nothing else.
+class QuietUltimate final : public UltimateSkillMagicBase {
+ public:
+  std::int32_t GetCoolDown() const override { return 10; }
+};
+
 constexpr int kCountingSpell = 71;
 constexpr int kOtherCountingSpell = 72;
+constexpr int kQuietUltimate = 73;
 
 MagicSetting Spell(int id) {
   MagicSetting setting;
@@ -80,10 +88,11 @@ class StelvaneTest : public ::testing::Test {
   StelvaneTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "stelvane-unit-XXXXXX").string();
     folder = mkdtemp(pattern.data());
-    for (int id : {kCountingSpell, kOtherCountingSpell}) {
+    for (int id : {kCountingSpell, kOtherCountingSpell, kQuietUltimate}) {
       const auto path = folder / "override" / "GamePlay" / "Magic" / ("Magic_" + std::to_string(id) + ".prefab");
       std::filesystem::create_directories(path.parent_path());
-      std::ofstream(path) << "components: {CountingMagic: {}}\n";
+      std::ofstream(path) << (id == kQuietUltimate ? "components: {QuietUltimate: {}}\n"
+                                                   : "components: {CountingMagic: {}}\n");
     }
     log.SetEnabled(false);
     log.AddListener([this](engine::LogLevel level, std::string_view line) {
@@ -97,6 +106,7 @@ class StelvaneTest : public ::testing::Test {
     options.fixedDelayFrames = 1;
     host = std::make_unique<GameHost>(options, log);
     host->GetPresentation().Registry().Register<CountingMagic>("CountingMagic");
+    host->GetPresentation().Registry().Register<QuietUltimate>("QuietUltimate");
     engine::Scene& scene = host->GetScene();
 
     battle = std::make_unique<engine::Container>(log, &host->GetContainer());
@@ -486,6 +496,37 @@ TEST_F(StelvaneTest, AnotherSpellReplacesTheOldOneAndOnlyTheLatestLoadOfASlotIsT
   EXPECT_EQ(unit->GetGameObject().Find("primaryMagicPoint")->ChildCount(), 1u) << "one spell under the point";
   // A stage without a secondary setting keeps the empty secondary slot as it was.
   EXPECT_EQ(Vizuv().SecondaryMagic(), nullptr);
+}
+
+TEST_F(StelvaneTest, ARevivedUnitShowsItsChargedHaloOnlyWhenItsUltimateIsLoadedAndCooledDown) {
+  InPlay();
+  engine::GameObject* halo = unit->GetGameObject().Find("ultimateSkillReadyEff");
+  ASSERT_TRUE(halo);
+  auto dieAndRevive = [&] {
+    unit->GetHealth().Initialize(1);
+    unit->TakeDamage(1);
+    EXPECT_FALSE(halo->ActiveSelf()) << "a death hides it";
+    Frames(130);
+    unit->Revive();
+    const bool shown = halo->ActiveSelf();
+    Frames(40);
+    return shown;
+  };
+  EXPECT_FALSE(dieAndRevive()) << "no ultimate equipped";
+
+  StelvaneSetting setting;
+  setting.PrimaryMagicSetting = Spell(kCountingSpell);
+  setting.UltimateSkillSetting = Spell(kQuietUltimate);
+  unit->EnterAndStartGame(setting, true, {});
+  Frames(10);
+  ASSERT_TRUE(unit->UltimateSkill());
+  ASSERT_TRUE(unit->UltimateSkill()->IsCoolingDown());
+  EXPECT_FALSE(dieAndRevive()) << "still cooling down";
+
+  unit->ChargeUltimateSkill(1);  // the charge item: a full charge
+  Frames(1);
+  ASSERT_FALSE(unit->UltimateSkill()->IsCoolingDown());
+  EXPECT_TRUE(dieAndRevive());
 }
 
 // Not a rule but a look: the unit in battle with its shield and its charged halo, written to the build folder.
