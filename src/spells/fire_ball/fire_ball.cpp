@@ -12,8 +12,14 @@
 namespace stelvane {
 
 void FireBall::Describe(engine::Fields& fields) {
-  fields.Object("spriteRenderer", _spriteRenderer);
-  fields.Object("effectPoint", _effectPoint);
+  engine::Ref<engine::SpriteRenderer> spriteRenderer(_spriteRenderer);
+  engine::Ref<engine::GameObject> effectPoint(_effectPoint);
+  fields.Object("spriteRenderer", spriteRenderer);
+  fields.Object("effectPoint", effectPoint);
+  if (fields.Reading()) {
+    _spriteRenderer = spriteRenderer.Get();
+    _effectPoint = effectPoint.Get();
+  }
   fields.Value("image", _image);
   fields.Value("upgradedImage", _upgradedImage);
   fields.Value("fallbackWidth", _fallbackWidth);

@@ -56,8 +56,10 @@ class FireBall final : public engine::Component {
   void Unsubscribe();
   float PictureWidth() const;
 
-  engine::Ref<engine::SpriteRenderer> _spriteRenderer;
-  engine::Ref<engine::GameObject> _effectPoint;
+  // The template's own parts: they stay through every flight, while a reference to them would read as null
+  // from the first return to the pool on, so they are held as pointers from the reading of the template.
+  engine::SpriteRenderer* _spriteRenderer = nullptr;
+  engine::GameObject* _effectPoint = nullptr;
   std::string _image = "GamePlay/Magic/fireball_1.png";
   std::string _upgradedImage = "GamePlay/Magic/fireball_2.png";
   /// The row's spacing while no picture is shown yet, in units.
