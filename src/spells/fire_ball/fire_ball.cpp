@@ -12,14 +12,8 @@
 namespace stelvane {
 
 void FireBall::Describe(engine::Fields& fields) {
-  engine::Ref<engine::SpriteRenderer> spriteRenderer(_spriteRenderer);
-  engine::Ref<engine::GameObject> effectPoint(_effectPoint);
-  fields.Object("spriteRenderer", spriteRenderer);
-  fields.Object("effectPoint", effectPoint);
-  if (fields.Reading()) {
-    _spriteRenderer = spriteRenderer.Get();
-    _effectPoint = effectPoint.Get();
-  }
+  fields.Object("spriteRenderer", _spriteRenderer);
+  fields.Object("effectPoint", _effectPoint);
   fields.Value("image", _image);
   fields.Value("upgradedImage", _upgradedImage);
   fields.Value("fallbackWidth", _fallbackWidth);

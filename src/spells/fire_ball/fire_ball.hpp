@@ -56,8 +56,7 @@ class FireBall final : public engine::Component {
   void Unsubscribe();
   float PictureWidth() const;
 
-  // The template's own parts: they stay through every flight, while a reference to them would read as null
-  // from the first return to the pool on, so they are held as pointers from the reading of the template.
+  // Parts of the template's own tree, by pointer, since the object lives through many flights.
   engine::SpriteRenderer* _spriteRenderer = nullptr;
   engine::GameObject* _effectPoint = nullptr;
   std::string _image = "GamePlay/Magic/fireball_1.png";
