@@ -57,6 +57,7 @@ class BattleSceneTest : public ::testing::Test {
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
+    options.startGame = false;
     options.fixedDelayFrames = 1;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();

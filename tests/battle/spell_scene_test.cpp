@@ -57,6 +57,7 @@ class SpellSceneTest : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    options.startGame = false;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 

@@ -102,6 +102,7 @@ class CastRigs : public ::testing::Test {
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
+    options.startGame = false;
     options.fixedDelayFrames = 1;
     host = std::make_unique<GameHost>(options, log);
   }

@@ -17,6 +17,8 @@
 #include "framework/composition/game_host.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/framework_fixture.hpp"
+#include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/main_procedure.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane {
@@ -39,6 +41,7 @@ class UiHostFixture : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.overrideDir = overrides.Path();
     options.headless = true;
+    options.startGame = startGame;
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
     host = std::make_unique<GameHost>(options, log);
@@ -66,6 +69,11 @@ class UiHostFixture : public ::testing::Test {
     return done();
   }
 
+  /// Runs frames until start-up has brought the game home, so the balances and tables are set.
+  bool UntilHome(int limit = 1200) {
+    return RunUntil([this] { return dynamic_cast<MainProcedure*>(Resolve<GameProcedureSystem>().Current()); }, limit);
+  }
+
   UISystem& Ui() const { return *host->GetContainer().Resolve<UISystem>(); }
   engine::Scene& GetScene() const { return host->GetScene(); }
   template <typename T>
@@ -73,6 +81,8 @@ class UiHostFixture : public ::testing::Test {
     return *host->GetContainer().Resolve<T>();
   }
 
+  /// False: the game is made but never starts, so the test sees only the screens and tables it brings up itself.
+  bool startGame = true;
   ScratchFolder data;
   ScratchFolder overrides;
   engine::Log log;

@@ -201,6 +201,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
 
   engine::GameObject* root = _scene->CreateObject("GameRoot");
   _installer = root->AddComponent<GameInstaller>();
+  _installer->SetLaunches(_options.startGame);
   _installer->InstallBindings(*_container);
   // The interface installer comes after the root one, as the main scene lists them.
   _scene->CreateObject("UI")->AddComponent<UIInstaller>()->InstallBindings(*_container);
