@@ -11,6 +11,10 @@
 #include "battle/phase/only_boss_stage_phase.hpp"
 #include "battle/phase/only_minions_stage_phase.hpp"
 #include "battle/phase/stage_phase_manager.hpp"
+#include "battle/item/item_controller.hpp"
+#include "battle/item/item_system.hpp"
+#include "battle/minion/minion_controller.hpp"
+#include "battle/minion/minion_waves.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_impulse.hpp"
@@ -34,6 +38,8 @@ void GamePlayInstaller::Describe(engine::Fields& fields) {
   fields.Object("effects", _effects);
   fields.Object("quorathParent", _quorathParent);
   fields.Object("stelvaneParent", _stelvaneParent);
+  fields.Object("minionController", _minionController);
+  fields.Object("itemController", _itemController);
 }
 
 void GamePlayInstaller::InstallBindings(engine::Container& container) {
@@ -59,6 +65,13 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
   container.Bind<BattlefieldSystem>().WithHooks().NonLazy().WithArguments(
       _fog.Get(), _bulletTimeMask.Get(), _bossMoveBoundaryMinPosition, _bossMoveBoundarySize);
   container.Bind<GamePlaySystem>().WithHooks();
+  // The waves and the items: the controllers are the battlefield's own components.
+  if (_minionController) {
+    container.BindInstance(_minionController.Get());
+    container.BindInstance<MinionWaves>(_minionController.Get());
+  }
+  if (_itemController) container.BindInstance(_itemController.Get());
+  container.Bind<ItemSystem>().WithHooks();
   if (_backgroundController) container.BindInstance(_backgroundController.Get());
   container.Bind<CameraController>();
   container.Bind<EnemySystem>().WithHooks();

@@ -5,7 +5,6 @@
 #include "battle/gameplay/player_unit.hpp"
 #include "battle/phase/stage_phase.hpp"
 #include "battle/phase/stage_phase_manager.hpp"
-#include "battle/procedures/procedure_route.hpp"
 #include "battle/procedures/stage_lose_procedure.hpp"
 #include "battle/procedures/stage_won_procedure.hpp"
 #include "battle/quorath/quorath_info.hpp"
@@ -17,6 +16,7 @@
 #include "framework/composition/game_signals.hpp"
 #include "framework/constants/constant.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/main_procedure.hpp"
 #include "framework/routine_host.hpp"
 #include "framework/user/privilege_system.hpp"
 #include "framework/user/privilege_type.hpp"
@@ -157,7 +157,7 @@ void BattleProcedure::BackToHome() {
   _gamePlaySystem->Resume(true);
   _gamePlaySystem->Clean();
   ReportOver(3);
-  ChangeToProcedureNamed(*_procedureSystem, *_container, "MainProcedure");
+  _procedureSystem->ChangeProcedure<MainProcedure>();
 }
 
 void BattleProcedure::OnUltimateSkillReady() {

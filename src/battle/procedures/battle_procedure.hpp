@@ -78,7 +78,6 @@ class BattleProcedure : public BaseGameProcedure {
   Injected<engine::SignalBus> _signalBus;
   Injected<TutorialSystem> _tutorialSystem{kOptional};
   Injected<StagePhaseManager> _stagePhaseManager;
-  Injected<engine::Container> _container;
 
   const StageInfo* _stage = nullptr;
   float _settleTime = SettleSeconds;

@@ -7,12 +7,12 @@
 #include "battle/gameplay/battle_screens.hpp"
 #include "battle/gameplay/game_play_system.hpp"
 #include "battle/phase/stage_phase_manager.hpp"
-#include "battle/procedures/procedure_route.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_system.hpp"
 #include "engine/inject/container.hpp"
 #include "framework/constants/constant.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/main_procedure.hpp"
 #include "progression/economy_types.hpp"
 #include "progression/reward_system.hpp"
 
@@ -57,7 +57,7 @@ void StageLoseProcedure::OnEnter() {
 
 void StageLoseProcedure::BackToHome() {
   if (!_entered || _procedureSystem->Current() != this) return;
-  ChangeToProcedureNamed(*_procedureSystem, *_container, "MainProcedure");
+  _procedureSystem->ChangeProcedure<MainProcedure>();
 }
 
 void StageLoseProcedure::OnLeave(bool isShutdown) {

@@ -39,7 +39,6 @@ class StageLoseProcedure : public BaseGameProcedure {
   Injected<RewardSystem> _rewardSystem;
   Injected<BattleScreens> _screens{kOptional};
   Injected<StagePhaseManager> _stagePhaseManager;
-  Injected<engine::Container> _container;
   bool _entered = false;
 };
 

@@ -5,7 +5,6 @@
 #include "battle/gameplay/battle_screens.hpp"
 #include "battle/gameplay/game_play_system.hpp"
 #include "battle/phase/stage_phase_manager.hpp"
-#include "battle/procedures/procedure_route.hpp"
 #include "battle/quorath/quorath_info.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_system.hpp"
@@ -13,6 +12,7 @@
 #include "engine/inject/container.hpp"
 #include "framework/config/global_setting.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/main_procedure.hpp"
 #include "progression/economy_types.hpp"
 #include "progression/reward_system.hpp"
 #include "progression/stamina_system.hpp"
@@ -53,7 +53,7 @@ void StageWonProcedure::BackToHome(bool isMultiReward) {
   // The screen may ask twice, or late; only the first ask of a current result goes home.
   if (!_entered || _procedureSystem->Current() != this) return;
   if (!isMultiReward && _adSystem) _adSystem->ShowInterstitialAd();
-  ChangeToProcedureNamed(*_procedureSystem, *_container, "MainProcedure");
+  _procedureSystem->ChangeProcedure<MainProcedure>();
 }
 
 void StageWonProcedure::OnLeave(bool isShutdown) {

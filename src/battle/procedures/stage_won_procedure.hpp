@@ -48,7 +48,6 @@ class StageWonProcedure : public BaseGameProcedure {
   Injected<StagePhaseManager> _stagePhaseManager;
   Injected<BattlefieldSystem> _battlefieldSystem{kOptional};
   Injected<engine::FrameClock> _clock;
-  Injected<engine::Container> _container;
   bool _entered = false;
 };
 
