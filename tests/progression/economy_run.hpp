@@ -70,13 +70,13 @@ inline GlobalSetting FirstSetting() {
   return setting;
 }
 
-/// One run of the economy over a player's saved values and a content folder, frame by frame as in the
-/// game: the systems bound in the game's order, the signals declared, loads answered on later frames and
-/// the preferences committed at the end of each frame. Destroying a run without `Quit` is a run whose
-/// process died after its last frame.
-class EconomyRun {
+/// What every run of the game's systems in these tests stands on: a player's saved values and a content
+/// folder, the scene, the signals declared, and the container with the engine's parts bound. A run advances
+/// frame by frame as in the game: loads answered on later frames, the preferences committed at the end of each
+/// frame. Destroying a run without quitting is a run whose process died after its last frame.
+class PlayerRun {
  public:
-  EconomyRun(const std::filesystem::path& folder, engine::WallClock& wallClock, GlobalSetting setting = FirstSetting())
+  PlayerRun(const std::filesystem::path& folder, engine::WallClock& wallClock, GlobalSetting setting)
       : setting(setting) {
     log.SetEnabled(false);
     log.AddListener([this](engine::LogLevel level, std::string_view line) {
@@ -104,6 +104,72 @@ class EconomyRun {
     container.BindInstance(bus.get());
     container.BindInstance(&this->setting);
     container.BindInstance(scene->CreateObject("Root")->AddComponent<RoutineHost>());
+  }
+  virtual ~PlayerRun() { Close(); }
+  PlayerRun(const PlayerRun&) = delete;
+  PlayerRun& operator=(const PlayerRun&) = delete;
+
+  template <typename T>
+  T& Get() {
+    return *container.Resolve<T>();
+  }
+  SaveSystem& Save() { return Get<SaveSystem>(); }
+
+  /// One frame of the run's kind.
+  virtual void Frame() = 0;
+  /// Runs frames until `done` holds; false when it does not within a few seconds.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Frame();
+      if (catalogue->PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  /// Runs one routine to its end, frame by frame.
+  bool Await(Routine routine) {
+    bool done = false;
+    auto wrapper = [](Routine inner, bool* flag) -> Routine {
+      co_await std::move(inner);
+      *flag = true;
+    };
+    container.Resolve<RoutineHost>()->Run(wrapper(std::move(routine), &done));
+    return RunUntil([&done] { return done; });
+  }
+
+  GlobalSetting setting;
+  engine::Log log;
+  std::vector<std::string> errors;
+  engine::SlotTable slots;
+  engine::FrameClock frameClock;
+  engine::TemplateLibrary templates;
+  engine::Random random{1};
+  std::unique_ptr<engine::Preferences> preferences;
+  std::unique_ptr<engine::AssetCatalogue> catalogue;
+  std::unique_ptr<engine::Scene> scene;
+  std::unique_ptr<engine::SignalBus> bus;
+  engine::Container container{log};
+
+ protected:
+  /// Ends the systems and the scene while everything a derived run added is still there; runs once.
+  void Close() {
+    if (_closed) return;
+    _closed = true;
+    scene->Routines().StopAll();
+    container.Shutdown();
+    scene->Shutdown();
+  }
+
+ private:
+  bool _closed = false;
+};
+
+/// The economy's systems, bound in the game's order.
+class EconomyRun : public PlayerRun {
+ public:
+  EconomyRun(const std::filesystem::path& folder, engine::WallClock& wallClock, GlobalSetting setting = FirstSetting())
+      : PlayerRun(folder, wallClock, setting) {
     container.Bind<ResSystem>();
     container.Bind<SaveSystem>();
     container.Bind<CurrencySystem>();
@@ -119,37 +185,16 @@ class EconomyRun {
     container.Bind<TimeUtils>();
     container.Start();
   }
-  ~EconomyRun() {
-    scene->Routines().StopAll();
-    container.Shutdown();
-    scene->Shutdown();
-  }
-  EconomyRun(const EconomyRun&) = delete;
-  EconomyRun& operator=(const EconomyRun&) = delete;
-
-  template <typename T>
-  T& Get() {
-    return *container.Resolve<T>();
-  }
 
   /// One frame: the clock, the loads' answers, the ticks, the routines, then the commit.
-  void Frame(double seconds = 1.0 / 60) {
+  void Frame() override { Frame(1.0 / 60); }
+  void Frame(double seconds) {
     frameClock.BeginFrame(seconds);
     catalogue->Update();
     container.Tick();
     scene->StepRoutines();
     scene->FlushDestroyed();
     preferences->Commit();
-  }
-  /// Runs frames until `done` holds; false when it does not within a few seconds.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frame();
-      if (catalogue->PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
   /// Runs frames until no load has been pending for a while, so that chains of loads and look-ups, each
   /// answered a frame later, have come to their end.
@@ -166,31 +211,6 @@ class EconomyRun {
       }
     }
   }
-  /// Runs one routine to its end, frame by frame.
-  bool Await(Routine routine) {
-    bool done = false;
-    auto wrapper = [](Routine inner, bool* flag) -> Routine {
-      co_await std::move(inner);
-      *flag = true;
-    };
-    container.Resolve<RoutineHost>()->Run(wrapper(std::move(routine), &done));
-    return RunUntil([&done] { return done; });
-  }
-
-  SaveSystem& Save() { return Get<SaveSystem>(); }
-
-  GlobalSetting setting;
-  engine::Log log;
-  std::vector<std::string> errors;
-  engine::SlotTable slots;
-  engine::FrameClock frameClock;
-  engine::TemplateLibrary templates;
-  engine::Random random{1};
-  std::unique_ptr<engine::Preferences> preferences;
-  std::unique_ptr<engine::AssetCatalogue> catalogue;
-  std::unique_ptr<engine::Scene> scene;
-  std::unique_ptr<engine::SignalBus> bus;
-  engine::Container container{log};
 };
 
 /// A player's folder with content that tests write, and a wall clock they move.
@@ -216,14 +236,16 @@ class EconomyTest : public ::testing::Test {
   /// beyond the frames `body` ran. The parent must hold no run meanwhile, and its clock does not see the
   /// child's moves.
   void RunAndKill(const std::function<void(EconomyRun&)>& body) {
+    RunAndKillWith<EconomyRun>([this] { return std::make_unique<EconomyRun>(folder.Path(), clock); }, body);
+  }
+  template <typename Run>
+  void RunAndKillWith(const std::function<std::unique_ptr<Run>()>& start, const std::function<void(Run&)>& body) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      {
-        EconomyRun run(folder.Path(), clock);
-        body(run);
-        ::raise(SIGKILL);
-      }
+      std::unique_ptr<Run> run = start();
+      body(*run);
+      ::raise(SIGKILL);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -21,23 +21,10 @@ inline constexpr const char* kSheetFont = "/usr/share/fonts/opentype/mplus/Mplus
 /// One run of the game's store side over a player's folder: the economy and the four purchase systems bound
 /// in the game's order, and the local store with its sheet and its ledger among the player's files, so that a
 /// purchase the game never completed is delivered again by the next run.
-class StoreRun {
+class StoreRun : public PlayerRun {
  public:
   StoreRun(const std::filesystem::path& folder, engine::WallClock& wallClock, GlobalSetting setting)
-      : setting(setting), sheets(log, kSheetFont) {
-    log.SetEnabled(false);
-    log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
-    preferences = std::make_unique<engine::Preferences>(folder / "data" / "preferences.db", log);
-    engine::AssetCatalogueOptions options;
-    options.contentDir = folder / "content";
-    options.cacheDir = folder / "cache";
-    catalogue = std::make_unique<engine::AssetCatalogue>(options, log);
-    scene = std::make_unique<engine::Scene>(log, frameClock);
-    scene->SetContainer(&container);
-    bus = std::make_unique<engine::SignalBus>(log, slots);
-    GameSignalsInstaller::DeclareSignals(*bus);
+      : PlayerRun(folder, wallClock, setting), sheets(log, kSheetFont) {
     platform::LocalStoreOptions storeOptions;
     storeOptions.answerSeconds = 0.1;
     storeOptions.screen = {270, 480};
@@ -45,19 +32,7 @@ class StoreRun {
     store =
         std::make_unique<platform::LocalStore>(log, sheets, wallClock, folder / "data" / "ledger.json", storeOptions);
 
-    container.BindInstance(&log);
-    container.BindInstance<engine::WallClock>(&wallClock);
-    container.BindInstance(preferences.get());
-    container.BindInstance(&slots);
-    container.BindInstance(catalogue.get());
-    container.BindInstance(scene.get());
-    container.BindInstance(&frameClock);
-    container.BindInstance(&templates);
-    container.BindInstance(&random);
-    container.BindInstance(bus.get());
-    container.BindInstance(&this->setting);
     container.BindInstance<platform::StoreService>(store.get());
-    container.BindInstance(scene->CreateObject("Root")->AddComponent<RoutineHost>());
     container.Bind<ResSystem>();
     container.Bind<SaveSystem>();
     container.Bind<CurrencySystem>();
@@ -72,27 +47,18 @@ class StoreRun {
     container.Bind<TimeUtils>();
     container.Start();
   }
-  ~StoreRun() {
-    scene->Routines().StopAll();
-    container.Shutdown();
-    scene->Shutdown();
-  }
-  StoreRun(const StoreRun&) = delete;
-  StoreRun& operator=(const StoreRun&) = delete;
+  // The systems end while the store they speak to is still there.
+  ~StoreRun() override { Close(); }
 
-  template <typename T>
-  T& Get() {
-    return *container.Resolve<T>();
-  }
   PurchaseSystem& Purchases() { return Get<PurchaseSystem>(); }
   ShopSystem& Shop() { return Get<ShopSystem>(); }
   PackSystem& Packs() { return Get<PackSystem>(); }
   SubscriptionSystem& Subscriptions() { return Get<SubscriptionSystem>(); }
-  SaveSystem& Save() { return Get<SaveSystem>(); }
 
   /// One frame as the game runs it: the store's answers, the loads', the ticks, the routines, then (unless
   /// the process is about to die) the commit.
-  void Frame(bool commit = true) {
+  void Frame() override { Frame(true); }
+  void Frame(bool commit) {
     const double seconds = 1.0 / 60;
     frameClock.BeginFrame(seconds);
     sheets.DeliverAnswers();
@@ -105,15 +71,6 @@ class StoreRun {
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
-  }
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frame();
-      if (catalogue->PendingCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
 
   /// The start-up of the purchase side: the product table, the store's set-up and its prices, then the
@@ -148,20 +105,8 @@ class StoreRun {
     return false;
   }
 
-  GlobalSetting setting;
-  engine::Log log;
-  std::vector<std::string> errors;
-  engine::SlotTable slots;
-  engine::FrameClock frameClock;
-  engine::TemplateLibrary templates;
-  engine::Random random{1};
   platform::SheetStack sheets;
   std::unique_ptr<platform::LocalStore> store;
-  std::unique_ptr<engine::Preferences> preferences;
-  std::unique_ptr<engine::AssetCatalogue> catalogue;
-  std::unique_ptr<engine::Scene> scene;
-  std::unique_ptr<engine::SignalBus> bus;
-  engine::Container container{log};
 };
 
 inline double Gems(StoreRun& run) { return run.Get<CurrencySystem>().Get(CurrencyType::Gem); }
@@ -257,19 +202,7 @@ class StoreTest : public EconomyTest {
   /// A run in a process of its own, killed outright once `body` is done: nothing is committed beyond the
   /// frames `body` committed itself.
   void RunStoreAndKill(const std::function<void(StoreRun&)>& body) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      {
-        StoreRun run(folder.Path(), clock, Setting());
-        run.StartUp();
-        body(run);
-        ::raise(SIGKILL);
-      }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself";
+    RunAndKillWith<StoreRun>([this] { return StartStore(); }, body);
   }
 };
 

@@ -34,6 +34,8 @@
 #include "engine/widgets/widget_components.hpp"
 #include "engine/widgets/widget_drawer.hpp"
 #include "framework/composition/rig_library.hpp"
+#include "framework/resources/library_sprite_provider.hpp"
+#include "spells/spell_components.hpp"
 
 #include <yaml-cpp/yaml.h>
 
@@ -74,6 +76,7 @@ Presentation::Presentation(engine::Scene& scene, engine::Renderer& renderer, eng
   engine::RegisterPhysicsComponents(*_registry);
   engine::RegisterWidgetComponents(*_registry);
   RegisterBattleComponents(*_registry);
+  RegisterSpellComponents(*_registry);
   _templates = std::make_unique<engine::TemplateLibrary>();
   _instantiator = std::make_unique<engine::Instantiator>(scene, *_registry, *_templates);
   _templateLoader = std::make_unique<engine::TemplateLoader>(assets, *_templates, log);
@@ -107,6 +110,7 @@ void Presentation::BindInto(engine::Container& container) {
   container.BindInstance(_templateLoader.get());
   container.BindInstance(_sprites.get());
   container.BindInstance(static_cast<engine::SpriteSource*>(_sprites.get()));
+  container.BindOwned<SpriteProvider>(std::make_unique<LibrarySpriteProvider>(*_sprites));
   container.BindInstance(_rigs.get());
   container.BindInstance(static_cast<engine::SkeletonLibrary*>(_rigs.get()));
   container.BindInstance(_text.get());

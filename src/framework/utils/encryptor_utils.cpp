@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "framework/utils/crypto.hpp"
 
 namespace stelvane {
@@ -77,6 +78,17 @@ std::optional<std::string> EncryptorUtils::AESDecrypt(std::string_view base64) c
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::string EncryptorUtils::DecipherSetting(std::string_view name, std::string_view base64, engine::Log& log) const {
+  if (base64.empty()) return {};
+  std::optional<std::string> plain = AESDecrypt(base64);
+  if (!plain) {
+    log.Warning("the setting {} cannot be deciphered with the key resource '{}'; the service starts without it", name,
+                _keyResource);
+    return {};
+  }
+  return std::move(*plain);
 }
 
 std::string EncryptorUtils::AESEncrypt(std::string_view plain) const {

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Log;
+}
+
 namespace stelvane {
 
 /// Keeps the outside services' configuration values out of the application's plain text, and names cached
@@ -23,6 +27,9 @@ class EncryptorUtils {
   /// The plain text of Base64 ciphertext, or none on any failure (not Base64, no resource, wrong key, not
   /// UTF-8). Logs nothing, so no value can leak into a log.
   std::optional<std::string> AESDecrypt(std::string_view base64) const;
+  /// The plain text of the enciphered setting `name`, or empty when it is unset. One that fails to decipher is
+  /// logged by its name (never its value) and reads as empty.
+  std::string DecipherSetting(std::string_view name, std::string_view base64, engine::Log& log) const;
   /// The inverse of `AESDecrypt`; throws std::runtime_error when the key resource is missing.
   std::string AESEncrypt(std::string_view plain) const;
 

@@ -43,7 +43,7 @@ void MaxAdSDK::InitializeAd() {
   InitializeRewardedAds(RewardVideoAdId());
   if (Constant::IsAdDebug) _log->Info("{}: verbose ad logging on", LogTag);
   std::string key;
-  if (_settings && _encryptor) key = _encryptor->AESDecrypt(_settings->adSdkKey).value_or(std::string());
+  if (_settings && _encryptor) key = _encryptor->DecipherSetting("ad_sdk_key", _settings->adSdkKey, *_log);
   _adService->Start(key);
 }
 

@@ -18,8 +18,8 @@ namespace stelvane {
 void AppsFlyerAnalysisSDK::Initialize() {
   _script = _scene->CreateObject("AppsFlyerObject")->AddComponent<AppsFlyerObjectScript>();
   if (_settings && _encryptor) {
-    _script->devKey = _encryptor->AESDecrypt(_settings->appsFlyerDevKey).value_or(std::string());
-    _script->appID = _encryptor->AESDecrypt(_settings->appsFlyerAppId).value_or(std::string());
+    _script->devKey = _encryptor->DecipherSetting("apps_flyer_dev_key", _settings->appsFlyerDevKey, *_log);
+    _script->appID = _encryptor->DecipherSetting("apps_flyer_app_id", _settings->appsFlyerAppId, *_log);
   }
   _script->getConversionData = true;
   _script->isDebug = _log->Enabled();

@@ -22,8 +22,8 @@ void SingularAnalysisSDK::Initialize() {
   config.trackingAuthorizationWaitSeconds = TrackingAuthorizationWaitSeconds;
   config.logging = _log->Enabled();
   if (_settings && _encryptor) {
-    config.apiKey = _encryptor->AESDecrypt(_settings->singularAppKey).value_or(std::string());
-    config.apiSecret = _encryptor->AESDecrypt(_settings->singularAppSecret).value_or(std::string());
+    config.apiKey = _encryptor->DecipherSetting("singular_app_key", _settings->singularAppKey, *_log);
+    config.apiSecret = _encryptor->DecipherSetting("singular_app_secret", _settings->singularAppSecret, *_log);
   }
   _attribution->SetGlobalProperty(std::string(AppVersionKey), STELVANE_VERSION, true);
   DeepLinkHandler* links = _deepLinkHandler.Get();

@@ -13,8 +13,9 @@ void ThinkingDataAnalysisSDK::Initialize() {
   const std::string region = _analytics->LocalRegion();
   platform::AnalyticsConfig config;
   if (_settings && _encryptor) {
-    config.appId = _encryptor->AESDecrypt(_settings->thinkingDataAppId).value_or(std::string());
-    config.serverUrl = _encryptor->AESDecrypt(_settings->thinkingDataDefaultServerUrl).value_or(std::string());
+    config.appId = _encryptor->DecipherSetting("thinking_data_app_id", _settings->thinkingDataAppId, *_log);
+    config.serverUrl =
+        _encryptor->DecipherSetting("thinking_data_default_server_url", _settings->thinkingDataDefaultServerUrl, *_log);
   }
   config.debug = _log->Enabled();
   _analytics->Start(config);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "bake/bake_error.hpp"
 #include "bake/curve_expression.hpp"
@@ -238,6 +239,22 @@ rows:
     ASSERT_EQ(errors.size(), 1u) << c.rows;
     EXPECT_THAT(errors.front(), HasSubstr(c.error));
   }
+}
+
+TEST(TableBaker, TheShippedGemExchangeRefusesARateOfNothing) {
+  // The exchange takes the gems and pays the rate times their number: a rate of 0 would take them for nothing.
+  std::ifstream file(fs::path(CONTENT_SOURCE) / "Configs" / "GoldStageConfig.table.yaml");
+  ASSERT_TRUE(file);
+  std::string text{std::istreambuf_iterator<char>(file), {}};
+  const std::string declaration = text.substr(0, text.find("rows:"));
+  const auto withRate = [&](const std::string& rate) {
+    return TableSource(declaration + "rows:\n  - {id: 1, goldPerGem: \"" + rate +
+                           "\", task1Gold: 300, task2Gold: 600, task3Gems: 10}\n",
+                       "GoldStageConfig.table.yaml")
+        .FirstError();
+  };
+  EXPECT_EQ(withRate("50"), "(it baked)");
+  for (const char* rate : {"0", "0.5"}) EXPECT_THAT(withRate(rate), HasSubstr("below the least allowed")) << rate;
 }
 
 TEST(TableBaker, CutsALongTableIntoChunksOfRows) {

@@ -74,7 +74,7 @@ TEST_F(PlaytestProgramTest, StandardInputGoesOnAfterAFailureButTheRunStillFails)
 }
 
 TEST_F(PlaytestProgramTest, ACommandTheGameCannotAnswerYetFailsTheRun) {
-  const Outcome outcome = Run("", "autoplay 60\n");
+  const Outcome outcome = Run("", "campaign 3\n");
   EXPECT_EQ(outcome.status, 1);
   ASSERT_EQ(outcome.answers.size(), 1u);
   EXPECT_THAT(outcome.answers[0]["error"].get<std::string>(), HasSubstr("not available yet"));

@@ -1,0 +1,51 @@
+#include "spells/behaviour/targets_in_range.hpp"
+
+#include <algorithm>
+
+#include "battle/combat/attackable_target.hpp"
+#include "battle/combat/battle_layers.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/contact_system.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
+
+namespace stelvane {
+
+void TargetsInRange::Collect(engine::ContactSystem& contacts, glm::vec2 centre, float radius) {
+  _targets.clear();
+  _found.clear();
+  contacts.OverlapCircle(centre, radius, engine::LayerBit(BattleLayers::Enemy), _found, MaxColliders);
+  for (engine::Collider* collider : _found) {
+    AttackableTarget* target = collider->GetGameObject().GetComponent<AttackableTarget>();
+    if (!target) continue;
+    if (!target->IsInGroup(AttackableGroup::Enemy) && !target->IsInGroup(AttackableGroup::All)) continue;
+    if (Contains(target)) continue;
+    _targets.emplace_back(target);
+  }
+  _found.clear();
+}
+
+void TargetsInRange::Remove(const AttackableTarget* target) {
+  std::erase_if(_targets, [target](const engine::Ref<AttackableTarget>& ref) { return !ref || ref.Get() == target; });
+}
+
+bool TargetsInRange::Contains(const AttackableTarget* target) const {
+  return std::any_of(_targets.begin(), _targets.end(),
+                     [target](const engine::Ref<AttackableTarget>& ref) { return ref && ref.Get() == target; });
+}
+
+void TargetsInRange::Attack(double damage, const std::function<void(glm::vec3 position)>& onHit) {
+  // A hit may kill, and a kill may change the list (a killed minion is taken off it, a burst kills more):
+  // walk a copy and ask the list before each hit.
+  const std::vector<engine::Ref<AttackableTarget>> snapshot = _targets;
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    if (!*it || !Contains(it->Get())) continue;
+    AttackableTarget& target = **it;
+    const glm::vec3 position = target.GetTransform().Position();
+    target.BeAttacked(damage);
+    if (onHit) onHit(position);
+  }
+  std::erase_if(_targets, [](const engine::Ref<AttackableTarget>& ref) { return !ref; });
+}
+
+}  // namespace stelvane

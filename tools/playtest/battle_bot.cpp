@@ -1,0 +1,290 @@
+#include "playtest/battle_bot.hpp"
+
+#include "battle/combat/attackable_target.hpp"
+#include "battle/combat/attacker.hpp"
+#include "battle/field/battlefield_system.hpp"
+#include "battle/gameplay/game_play_system.hpp"
+#include "battle/minion/minion.hpp"
+#include "battle/quorath/quorath.hpp"
+#include "engine/inject/container.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/world_shape.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/widgets/screen_space.hpp"
+#include "framework/composition/game_host.hpp"
+#include "playtest/bot_hands.hpp"
+#include "playtest/object_walk.hpp"
+#include "playtest/stelvane_playtest_game.hpp"
+#include "playtest/widget_interface_view.hpp"
+#include "ui/ui_button.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace playtest {
+
+namespace {
+using stelvane::AttackableGroup;
+
+constexpr std::string_view kWonScreen = "GamePlay/GameWonScreen";
+constexpr std::string_view kLostScreen = "GamePlay/GameLoseScreen";
+// The Stelvane glides to a point this far above the finger.
+constexpr float kFingerBelow = 0.5f;
+// How often the screens are looked over, in frames: often enough to tap a dialog on without delay.
+constexpr int kLookEvery = 5;
+
+bool Has(const std::vector<std::string>& screens, std::string_view id) {
+  return std::find(screens.begin(), screens.end(), id) != screens.end();
+}
+
+/// The collider's extent in the world, as a circle around its centre.
+std::optional<BattleBot::Body> BodyOf(const engine::GameObject& object) {
+  // A unit's trigger may sit on the unit itself or on a part of it.
+  const auto* collider = object.GetComponent<engine::Collider>();
+  if (!collider || !collider->IsActiveAndEnabled()) collider = object.GetComponentInChildren<engine::Collider>();
+  if (!collider || !collider->IsActiveAndEnabled()) return std::nullopt;
+  const engine::WorldShape shape = engine::WorldShape::Place(collider->Shape(), collider->CurrentPose());
+  BattleBot::Body body;
+  body.centre = (shape.lower + shape.upper) / 2.0f;
+  const glm::vec2 half = (shape.upper - shape.lower) / 2.0f;
+  body.radius = std::max(half.x, half.y);
+  return body;
+}
+
+/// What the Stelvane is, what can hurt it and what it can shoot, as they stand this frame.
+struct Sight {
+  const engine::GameObject* stelvane = nullptr;
+  BattleBot::Body stelvaneBody;
+  std::vector<std::pair<const engine::GameObject*, BattleBot::Body>> threats;
+  std::optional<glm::vec2> quorath;
+  std::vector<glm::vec2> minions;
+};
+
+/// `known` is the Stelvane as last seen: it stays the Stelvane while its side is switched off, as it is while
+/// it cannot be hurt. It is compared, never followed.
+Sight Look(const engine::Scene& scene, const engine::GameObject* known) {
+  Sight sight;
+  std::vector<std::pair<const engine::GameObject*, AttackableGroup>> attackers;
+  ForEachActiveObject(scene, [&](const engine::GameObject& object) {
+    if (const auto* target = object.GetComponent<stelvane::AttackableTarget>()) {
+      const bool isStelvane = target->IsInGroup(AttackableGroup::Stelvane) || &object == known;
+      if (isStelvane && (!sight.stelvane || &object == known)) {
+        if (const auto body = BodyOf(object)) {
+          sight.stelvane = &object;
+          sight.stelvaneBody = *body;
+        }
+      }
+    }
+    if (const auto* quorath = object.GetComponent<stelvane::Quorath>()) {
+      if (quorath->IsAttackable() && !quorath->IsDie()) sight.quorath = glm::vec2(object.GetTransform().Position());
+    }
+    if (const auto* minion = object.GetComponent<stelvane::Minion>()) {
+      if (minion->IsAttackable() && !minion->IsDie()) sight.minions.emplace_back(object.GetTransform().Position());
+    }
+    if (const auto* attacker = object.GetComponent<stelvane::Attacker>()) {
+      if (attacker->IsActiveAndEnabled()) attackers.emplace_back(&object, attacker->Group());
+    }
+  });
+  for (const auto& [object, group] : attackers) {
+    if (object == sight.stelvane || !stelvane::CanHit(group, AttackableGroup::Stelvane)) continue;
+    if (const auto body = BodyOf(*object)) sight.threats.emplace_back(object, *body);
+  }
+  return sight;
+}
+
+bool UltimateReady(const engine::GameObject& object) {
+  const auto* button = object.GetComponent<stelvane::UIButton>();
+  return button && button->interactable() && button->IsActiveAndEnabled();
+}
+}  // namespace
+
+glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const std::vector<Body>& threats,
+                                std::optional<float> aim, glm::vec4 field, glm::vec2 previous) {
+  const float width = std::max(field.z, 0.01f), height = std::max(field.w, 0.01f);
+  std::vector<glm::vec2> candidates{glm::clamp(stelvane, glm::vec2(field), glm::vec2(field) + glm::vec2(width, height)),
+                                    previous};
+  constexpr int kColumns = 13, kRows = 5;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      candidates.push_back({field.x + width * (0.04f + 0.92f * column / (kColumns - 1)),
+                            field.y + height * (0.05f + 0.9f * row / (kRows - 1))});
+    }
+  }
+  glm::vec2 best = candidates.front();
+  double bestCost = std::numeric_limits<double>::max();
+  for (const glm::vec2 spot : candidates) {
+    double danger = 0;
+    // The unit closes about a sixth of the way each frame; look a second ahead, nearer moments weighing most.
+    for (double t = 0; t <= 1.2; t += 1.0 / 15) {
+      const glm::vec2 at = spot + (stelvane - spot) * static_cast<float>(std::exp(-9 * t));
+      for (const Body& threat : threats) {
+        const glm::vec2 coming = threat.centre + threat.velocity * static_cast<float>(t);
+        const double clearance = glm::distance(at, coming) - threat.radius - stelvaneRadius;
+        if (clearance < 0) {
+          danger += 100 / (1 + 3 * t);
+        } else if (clearance < 1.0) {
+          danger += (1.0 - clearance) * (1.0 - clearance) / (1 + 3 * t);
+        }
+      }
+    }
+    double cost = danger;
+    if (aim) cost += 0.6 * std::abs(spot.x - *aim) / width;
+    cost += 0.2 * (spot.y - field.y) / height;            // low down leaves the most time to react
+    cost += 0.1 * glm::distance(spot, previous) / width;  // and no dithering between equal spots
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = spot;
+    }
+  }
+  return best;
+}
+
+bool BattleBot::HandleScreens(BotHands& hands, const InterfaceView& view, const std::vector<std::string>& screens) {
+  const auto touchables = InterfaceTouchables(_host, view);
+  // The topmost dialog decides; a battle's dialogs sit above its screen.
+  struct Answer {
+    std::string_view screen, inside, button;
+    int* count;
+  };
+  const Answer answers[] = {
+      {"GamePlay/ReviveScreen", "ReviveScreen", "closeButton", &_declined},
+      {"GamePlay/QuorathHitScreen", "QuorathHitScreen", "skipButton", &_dialogTaps},
+      {"GamePlay/QuorathDialog", "QuorathDialog", "button", &_dialogTaps},
+      {"GamePlay/GameQuitScreen", "GameQuitScreen", "continueButton", &_dialogTaps},
+  };
+  for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+    for (const Answer& answer : answers) {
+      if (*screen != answer.screen) continue;
+      const std::optional<Touchable> target = FindTouchable(touchables, answer.inside, answer.button);
+      if (!target) return false;  // not ready for a touch yet
+      hands.Tap(target->point);
+      ++*answer.count;
+      // Dialog lines take a tap only every so often.
+      hands.Wait(0.4);
+      return true;
+    }
+  }
+  // The ultimate skill, when its button lights up (also when a tutorial lifts it above everything).
+  for (const Touchable& touchable : touchables) {
+    if (touchable.object && PathEndsWith(touchable.path, "ultimateSkillButton") && UltimateReady(*touchable.object)) {
+      hands.Tap(touchable.point);
+      ++_ultimates;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BattleBot::Steer(BotHands& hands, const InterfaceView& view) {
+  engine::Container& container = _host.GetContainer();
+  const auto* play = container.TryResolve<stelvane::GamePlaySystem>();
+  const auto* camera = container.TryResolve<engine::Camera>();
+  if (!play || !camera) return false;
+  const auto state = play->State();
+  if (state != stelvane::GamePlayState::GameStarted && state != stelvane::GamePlayState::PhaseEnd) return false;
+  Sight sight = Look(_host.GetScene(), _stelvane);
+  if (!sight.stelvane) return false;
+  _stelvane = sight.stelvane;
+
+  std::map<const engine::GameObject*, glm::vec2> seen;
+  std::vector<Body> threats;
+  for (auto& [object, body] : sight.threats) {
+    if (const auto last = _lastSeen.find(object); last != _lastSeen.end()) {
+      body.velocity = (body.centre - last->second) * 60.0f;
+    }
+    seen[object] = body.centre;
+    threats.push_back(body);
+  }
+  _lastSeen = std::move(seen);
+
+  glm::vec4 field;
+  if (const auto* battlefield = container.TryResolve<stelvane::BattlefieldSystem>()) {
+    const engine::RectF& move = battlefield->StelvaneMoveBoundary();
+    field = {move.x, move.y, move.width, move.height};
+  } else {
+    const engine::RectF view = camera->WorldBounds();
+    field = {view.x, view.y, view.width, view.height * 0.3f};
+  }
+  const glm::vec2 here = sight.stelvaneBody.centre;
+  std::optional<float> aim;
+  if (sight.quorath) {
+    aim = sight.quorath->x;
+  } else if (!sight.minions.empty()) {
+    const auto nearest = std::min_element(sight.minions.begin(), sight.minions.end(), [&](glm::vec2 a, glm::vec2 b) {
+      return glm::distance(a, here) < glm::distance(b, here);
+    });
+    aim = nearest->x;
+  }
+  const glm::vec2 spot = ChooseSpot(here, sight.stelvaneBody.radius, threats, aim, field, _spot.value_or(here));
+  _spot = spot;
+
+  const glm::vec2 screen = _host.Options().screen;
+  const auto toScreen = [&](glm::vec2 world) {
+    return glm::clamp(camera->WorldToScreen(world - glm::vec2(0, kFingerBelow)), glm::vec2(1), screen - 1.0f);
+  };
+  glm::vec2 finger = toScreen(spot);
+  if (!hands.Down()) {
+    // A press that lands on the interface does not move the Stelvane: start where nothing takes it.
+    if (view.HitAt(finger)) {
+      for (float share = 0.1f; share < 1 && view.HitAt(finger); share += 0.1f) {
+        finger = toScreen({field.x + field.z * share, field.y + field.w * 0.3f});
+      }
+    }
+    hands.Press(finger);
+  } else {
+    hands.Move(finger);
+  }
+  return true;
+}
+
+Json BattleBot::Run(double seconds, const FrameStepper& step) {
+  BotHands hands(_host, step);
+  WidgetInterfaceView view(_host.GetScene(), engine::ScreenSpace{glm::vec2(_host.Options().screen)});
+  std::string result;
+  bool sawBattle = false;
+  int frame = 0;
+  while (hands.Seconds() < seconds && !hands.Quit()) {
+    const auto screens = _game.OpenScreens();
+    if (Has(screens, kWonScreen) || Has(screens, kLostScreen)) {
+      result = Has(screens, kWonScreen) ? "won" : "lost";
+      break;
+    }
+    const std::string procedure = _game.CurrentProcedure();
+    const bool inBattle = procedure == "BattleProcedure" || procedure == "TrainingProcedure";
+    if (sawBattle && !inBattle && procedure != "StageWonProcedure" && procedure != "StageLoseProcedure") {
+      result = "left";
+      break;
+    }
+    sawBattle = sawBattle || inBattle;
+
+    if (const auto sheet = SheetTouchables(_host); !sheet.empty()) {
+      // Ads are closed and purchases cancelled: the bot spends nothing.
+      auto pick = FindTouchable(sheet, "", "adClose");
+      if (!pick) pick = FindTouchable(sheet, "", "storeCancel");
+      if (!pick) {
+        hands.Frame();  // an ad not yet closable
+      } else {
+        hands.Tap(pick->point);
+      }
+      continue;
+    }
+    if (frame++ % kLookEvery == 0 && HandleScreens(hands, view, screens)) continue;
+    if (!Steer(hands, view)) hands.Frame();
+  }
+  if (hands.Down()) hands.Release();
+  if (hands.Quit()) return Json{{"ok", false}, {"error", "the game has quit"}};
+  Json answer{{"ok", true}, {"over", !result.empty()}};
+  answer["result"] = result.empty() ? Json() : Json(result);
+  answer["seconds"] = std::round(hands.Seconds() * 100) / 100;
+  answer["ultimates"] = _ultimates;
+  answer["dialogTaps"] = _dialogTaps;
+  answer["revivesDeclined"] = _declined;
+  return answer;
+}
+
+}  // namespace playtest
