@@ -9,7 +9,10 @@
 #include "battle/effects/skeletal_vfx.hpp"
 #include "battle/field/background_controller.hpp"
 #include "battle/field/rolling_battlefield.hpp"
+#include "battle/item/item_controller.hpp"
+#include "battle/item/item_pickup.hpp"
 #include "battle/minion/minion.hpp"
+#include "battle/minion/minion_controller.hpp"
 #include "battle/minion/minion_push_handler.hpp"
 #include "battle/minion/minion_scale_handler.hpp"
 #include "battle/quorath/quorath.hpp"
@@ -41,6 +44,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<StelvaneMove>("StelvaneMove");
   registry.Register<StelvaneVizuv>("StelvaneVizuv");
   registry.Register<StelvaneInstaller>("StelvaneInstaller");
+  registry.Register<MinionController>("MinionController");
+  registry.Register<ItemController>("ItemController");
+  registry.Register<ItemPickup>("ItemPickup");
 }
 
 }  // namespace stelvane

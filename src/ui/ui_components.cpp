@@ -2,21 +2,57 @@
 
 #include "engine/scene/component_registry.hpp"
 #include "ui/auto_rotation.hpp"
+#include "ui/battle/game_play_screen.hpp"
+#include "ui/battle/game_quit_screen.hpp"
+#include "ui/battle/item_effects_panel.hpp"
+#include "ui/battle/quorath_dialog.hpp"
+#include "ui/battle/quorath_hit_screen.hpp"
+#include "ui/battle/revive_screen.hpp"
+#include "ui/battle/single_item_effect.hpp"
+#include "ui/battle/ultimate_skill_button.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
 #include "ui/currency_float_effect.hpp"
 #include "ui/custom_scroll_panel.hpp"
+#include "ui/download/downloaded_failed_screen.hpp"
+#include "ui/download/downloading_screen.hpp"
 #include "ui/flexible_grid_layout.hpp"
+#include "ui/home/daily_task_button.hpp"
+#include "ui/home/home_panel.hpp"
+#include "ui/home/home_view_tab.hpp"
+#include "ui/home/magic_pack_button.hpp"
+#include "ui/home/main_screen.hpp"
+#include "ui/home/shop_button.hpp"
+#include "ui/home/sign_in_button.hpp"
+#include "ui/home/stamina_point_board.hpp"
+#include "ui/home/subscription_button.hpp"
+#include "ui/home/training_button.hpp"
 #include "ui/image_flicker.hpp"
 #include "ui/image_screen_adapter.hpp"
 #include "ui/loading_screen.hpp"
 #include "ui/locale_text.hpp"
 #include "ui/locale_text_font.hpp"
+#include "ui/magic/magic_equipped_item.hpp"
+#include "ui/magic/magic_item.hpp"
+#include "ui/magic/magic_panel.hpp"
+#include "ui/magic/magic_property_item.hpp"
+#include "ui/magic/magic_upgrade_screen.hpp"
 #include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
+#include "ui/reward/reward_getter_screen.hpp"
+#include "ui/reward/reward_item.hpp"
+#include "ui/reward/reward_panel.hpp"
+#include "ui/reward/reward_received_view.hpp"
+#include "ui/reward/sign_in_item.hpp"
+#include "ui/reward/sign_in_screen.hpp"
+#include "ui/result/game_lose_screen.hpp"
+#include "ui/result/game_won_screen.hpp"
+#include "ui/result/review_screen.hpp"
+#include "ui/result/scoreboard.hpp"
 #include "ui/scale_pulse_effect.hpp"
 #include "ui/sprite_adapter.hpp"
+#include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
 #include "ui/ui_layer_order.hpp"
@@ -52,6 +88,46 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<VersionText>("VersionText");
   registry.Register<CustomScrollPanel>("CustomScrollPanel");
   registry.Register<FlexibleGridLayout>("FlexibleGridLayout");
+  // Rewards, sign-in, downloads and the tutorial overlay.
+  registry.Register<RewardGetterScreen>("RewardGetterScreen");
+  registry.Register<RewardPanel>("RewardPanel");
+  registry.Register<RewardItem>("RewardItem");
+  registry.Register<RewardReceivedView>("RewardReceivedView");
+  registry.Register<SignInScreen>("SignInScreen");
+  registry.Register<SignInDefaultItem>("SignInDefaultItem");
+  registry.Register<SignInMagicItem>("SignInMagicItem");
+  registry.Register<DownloadingScreen>("DownloadingScreen");
+  registry.Register<DownloadedFailedScreen>("DownloadedFailedScreen");
+  registry.Register<TutorialScreen>("TutorialScreen");
+  // Home and the spell screens.
+  registry.Register<MagicPropertyItem>("MagicPropertyItem");
+  registry.Register<MagicUpgradeScreen>("MagicUpgradeScreen");
+  registry.Register<MagicPanel>("MagicPanel");
+  registry.Register<MagicItem>("MagicItem");
+  registry.Register<MagicEquippedItem>("MagicEquippedItem");
+  registry.Register<MainScreen>("MainScreen");
+  registry.Register<HomePanel>("HomePanel");
+  registry.Register<HomeViewTab>("HomeViewTab");
+  registry.Register<StaminaPointBoard>("StaminaPointBoard");
+  registry.Register<DailyTaskButton>("DailyTaskButton");
+  registry.Register<MagicPackButton>("MagicPackButton");
+  registry.Register<ShopButton>("ShopButton");
+  registry.Register<SignInButton>("SignInButton");
+  registry.Register<SubscriptionButton>("SubscriptionButton");
+  registry.Register<TrainingButton>("TrainingButton");
+  // The battle's screens and dialogs.
+  registry.Register<GameQuitScreen>("GameQuitScreen");
+  registry.Register<ReviveScreen>("ReviveScreen");
+  registry.Register<QuorathDialog>("QuorathDialog");
+  registry.Register<QuorathHitScreen>("QuorathHitScreen");
+  registry.Register<GamePlayScreen>("GamePlayScreen");
+  registry.Register<UltimateSkillButton>("UltimateSkillButton");
+  registry.Register<ItemEffectsPanel>("ItemEffectsPanel");
+  registry.Register<SingleItemEffect>("SingleItemEffect");
+  registry.Register<GameWonScreen>("GameWonScreen");
+  registry.Register<GameLoseScreen>("GameLoseScreen");
+  registry.Register<Scoreboard>("Scoreboard");
+  registry.Register<ReviewScreen>("ReviewScreen");
 }
 
 }  // namespace stelvane

@@ -96,7 +96,8 @@ class StelvaneTest : public ::testing::Test {
     }
     log.SetEnabled(false);
     log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+      // The start-up that runs beside this battlefield asks for boss videos that the test content lacks.
+      if (level == engine::LogLevel::Error && line.find("video") == std::string_view::npos) errors.emplace_back(line);
     });
     HostOptions options;
     options.dataDir = folder / "data";
@@ -133,6 +134,8 @@ class StelvaneTest : public ::testing::Test {
     battle->Resolve<TemplateFactory>()->Create(
         "GamePlay/Stelvane.prefab", field, [this](engine::GameObject* made) { unit = made->GetComponent<Stelvane>(); });
     for (int i = 0; i < 60 && !unit; ++i) Frames(1);
+    // The game's own screens come up beside this battlefield; out of the way, the finger reaches the field.
+    if (engine::GameObject* screens = scene.Find("UIRoot")) screens->SetActive(false);
   }
   ~StelvaneTest() override {
     host->GetScene().Routines().StopAll();

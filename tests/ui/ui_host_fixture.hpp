@@ -17,6 +17,8 @@
 #include "framework/composition/game_host.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/framework_fixture.hpp"
+#include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/main_procedure.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane {
@@ -64,6 +66,11 @@ class UiHostFixture : public ::testing::Test {
       host->Frame(false);
     }
     return done();
+  }
+
+  /// Runs frames until start-up has brought the game home, so the balances and tables are set.
+  bool UntilHome(int limit = 1200) {
+    return RunUntil([this] { return dynamic_cast<MainProcedure*>(Resolve<GameProcedureSystem>().Current()); }, limit);
   }
 
   UISystem& Ui() const { return *host->GetContainer().Resolve<UISystem>(); }

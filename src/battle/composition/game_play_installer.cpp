@@ -7,6 +7,10 @@
 #include "battle/field/camera_controller.hpp"
 #include "battle/field/rolling_battlefield.hpp"
 #include "battle/gameplay/game_play_system.hpp"
+#include "battle/item/item_controller.hpp"
+#include "battle/item/item_system.hpp"
+#include "battle/minion/minion_controller.hpp"
+#include "battle/minion/minion_waves.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_impulse.hpp"
@@ -28,6 +32,8 @@ void GamePlayInstaller::Describe(engine::Fields& fields) {
   fields.Object("impulseSource", _impulseSource);
   fields.Object("effects", _effects);
   fields.Object("quorathParent", _quorathParent);
+  fields.Object("minionController", _minionController);
+  fields.Object("itemController", _itemController);
 }
 
 void GamePlayInstaller::InstallBindings(engine::Container& container) {
@@ -43,6 +49,13 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
   container.Bind<BattlefieldSystem>().WithHooks().NonLazy().WithArguments(
       _fog.Get(), _bulletTimeMask.Get(), _bossMoveBoundaryMinPosition, _bossMoveBoundarySize);
   container.Bind<GamePlaySystem>();
+  // The waves and the items: the controllers are the battlefield's own components.
+  if (_minionController) {
+    container.BindInstance(_minionController.Get());
+    container.BindInstance<MinionWaves>(_minionController.Get());
+  }
+  if (_itemController) container.BindInstance(_itemController.Get());
+  container.Bind<ItemSystem>().WithHooks();
   if (_backgroundController) container.BindInstance(_backgroundController.Get());
   container.Bind<CameraController>();
   container.Bind<EnemySystem>().WithHooks();

@@ -15,6 +15,8 @@ class SpriteRenderer;
 namespace stelvane {
 
 class BackgroundController;
+class ItemController;
+class MinionController;
 class RollingBattlefield;
 
 /// Binds the battlefield's scene components and the battle's systems, in the order their hooks run. It
@@ -36,6 +38,9 @@ class GamePlayInstaller final : public engine::Installer {
   /// Where effects and the boss are made.
   engine::Ref<engine::GameObject> _effects;
   engine::Ref<engine::GameObject> _quorathParent;
+  // The waves and the items.
+  engine::Ref<MinionController> _minionController;
+  engine::Ref<ItemController> _itemController;
 };
 
 }  // namespace stelvane

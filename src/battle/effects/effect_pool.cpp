@@ -32,6 +32,8 @@ void EffectPool::Despawn(Effect& effect) {
   _pool->Despawn(&effect.GetGameObject());
 }
 
+void EffectPool::Clear() { _pool->Clear(); }
+
 std::size_t EffectPool::ActiveCount() const { return _pool->ActiveCount(); }
 std::size_t EffectPool::InactiveCount() const { return _pool->InactiveCount(); }
 

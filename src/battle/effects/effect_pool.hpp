@@ -28,6 +28,8 @@ class EffectPool {
   /// A free instance, or a new one when all are out, handed out at once.
   Effect* Spawn(glm::vec3 position, glm::vec3 scale, float rotation);
   void Despawn(Effect& effect);
+  /// Destroys every instance, out or not.
+  void Clear();
 
   std::size_t ActiveCount() const;
   std::size_t InactiveCount() const;

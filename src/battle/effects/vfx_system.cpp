@@ -38,10 +38,12 @@ Routine VFXSystem::PlayLater(std::string name, glm::vec3 position, glm::vec3 sca
     _log->Error("Failed to create factory for effect: {}", name);
     co_return;
   }
-  // Requests made while the template loaded built pools of their own; the one stored last is kept, and
-  // the instances of the others still go back to theirs, which they hold alive.
-  _factories[name] = pool;
-  Play(*pool, position, scale, rotation, sortingLayer);
+  // Requests made while the template loaded (a volley striking in one frame) built pools of their own. The
+  // first one stored is kept for good, since its instances point back at it; a later one has handed out
+  // nothing yet and is emptied.
+  const auto [stored, inserted] = _factories.try_emplace(name, pool);
+  if (!inserted) pool->Clear();
+  Play(*stored->second, position, scale, rotation, sortingLayer);
 }
 
 Routine VFXSystem::CreateFactoryForEffect(std::string name, std::shared_ptr<EffectPool>& result) {

@@ -14,6 +14,8 @@ MinionPool::MinionPool(engine::Instantiator& instantiator, std::string address, 
 
 MinionPool::~MinionPool() = default;
 
+void MinionPool::Prewarm(std::size_t count) { _pool->Prewarm(count); }
+
 Minion* MinionPool::Spawn(const MinionSetting& setting) {
   engine::GameObject* object = _pool->Spawn();
   Minion* minion = object->GetComponent<Minion>();

@@ -25,6 +25,8 @@ class MinionPool {
              engine::Container* container);
   ~MinionPool();
 
+  /// Makes `count` minions ahead of need, switched off under the pool's parent.
+  void Prewarm(std::size_t count);
   Minion* Spawn(const MinionSetting& setting);
   void Despawn(Minion& minion);
   /// Destroys every minion of the pool.

@@ -7,10 +7,7 @@
 #include "battle/combat/battle_layers.hpp"
 #include "battle/combat/health.hpp"
 #include "battle/field/viewport_points.hpp"
-#if __has_include("battle/item/item_system.hpp")
 #include "battle/item/item_system.hpp"
-#define STELVANE_HAS_ITEMS 1
-#endif
 #include "battle/stelvane/stelvane_move.hpp"
 #include "battle/stelvane/stelvane_vizuv.hpp"
 #include "engine/animation/skeleton_animation.hpp"
@@ -180,9 +177,7 @@ void Stelvane::Revive() {
     _isStarted = true;
     _isShooting = true;
     _reviving = false;
-#ifdef STELVANE_HAS_ITEMS
     if (_itemSystem) _itemSystem->PickUpItem(InvincibleItemId);
-#endif
     UpdateAttackable();
   });
 }

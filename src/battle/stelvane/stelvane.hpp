@@ -9,6 +9,7 @@
 
 #include "battle/gameplay/player_unit.hpp"
 #include "battle/gameplay/stelvane_setting.hpp"
+#include "battle/item/item_effect_target.hpp"
 #include "battle/stelvane/stelvane_debuff.hpp"
 #include "battle/unit/unit.hpp"
 #include "engine/animation/tween.hpp"
@@ -45,7 +46,7 @@ class UltimateSkillMagicBase;
 /// Whether it can be hit is worked out from three independent reasons not to be: the phase-end
 /// invincibility, the shield and a revive under way. Each switch changes only its own reason, so the end of
 /// a shield never makes the unit hittable while the phase's end still protects it, nor the other way round.
-class Stelvane final : public Unit, public PlayerUnit {
+class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
  public:
   static constexpr std::string_view AnimationUIIdle = "idle";
   static constexpr std::string_view AnimationIdle = "idle";
@@ -81,34 +82,34 @@ class Stelvane final : public Unit, public PlayerUnit {
   void SetInvincible(bool invincible) override;
   /// Damage that bypasses contacts; ignored while the unit cannot be hit.
   void TakeDamage(double damage);
-  void ActiveShield();
+  void ActiveShield() override;
   /// The shield ends; an enemy already overlapping the body then kills the unit at once.
-  void InactiveShield();
+  void InactiveShield() override;
   void Revive() override;
   /// The battle is left: whatever it still had pending on the unit comes to nothing.
   void ResetState() override;
   bool IsDead() const override { return _isDie; }
   engine::Transform& UnitTransform() const override { return GetTransform(); }
 
-  void SlowDownSpeed(float multiplier);
-  void ResetSpeed();
+  void SlowDownSpeed(float multiplier) override;
+  void ResetSpeed() override;
   void AddDebuff(StelvaneDebuffType type, float multiplier);
   void RemoveDebuff(StelvaneDebuffType type);
   const std::vector<StelvaneDebuff>& Debuffs() const { return _debuffs; }
 
-  void ChargeUltimateSkill(float chargeRate);
+  void ChargeUltimateSkill(float chargeRate) override;
   void SetUltimateSkillReady(bool ready);
 
-  void AddPrimaryMagicPropertiesBuff();
-  void RemovePrimaryMagicPropertiesBuff();
-  void AddPrimaryMagicDamageBuff();
-  void RemovePrimaryMagicDamageBuff();
-  void AddSecondaryMagicPropertiesBuff();
-  void RemoveSecondaryMagicPropertiesBuff();
-  void AddSecondaryMagicDamageBuff();
-  void RemoveSecondaryMagicDamageBuff();
-  void AddUltimateSkillDamageBuff();
-  void RemoveUltimateSkillDamageBuff();
+  void AddPrimaryMagicPropertiesBuff() override;
+  void RemovePrimaryMagicPropertiesBuff() override;
+  void AddPrimaryMagicDamageBuff() override;
+  void RemovePrimaryMagicDamageBuff() override;
+  void AddSecondaryMagicPropertiesBuff() override;
+  void RemoveSecondaryMagicPropertiesBuff() override;
+  void AddSecondaryMagicDamageBuff() override;
+  void RemoveSecondaryMagicDamageBuff() override;
+  void AddUltimateSkillDamageBuff() override;
+  void RemoveUltimateSkillDamageBuff() override;
 
   glm::vec3 InitPosition() const { return _initPosition; }
   glm::vec3 IdlePosition() const { return _idlePosition; }

@@ -19,9 +19,15 @@
 #include "framework/flags/flag_system.hpp"
 #include "framework/haptics/haptic_system.hpp"
 #include "framework/localization/localization_system.hpp"
+#include "framework/procedures/background_procedure.hpp"
 #include "framework/procedures/game_launch_procedure.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/game_start_procedure.hpp"
 #include "framework/procedures/global_config_init_procedure.hpp"
+#include "framework/procedures/main_procedure.hpp"
+#include "framework/procedures/module_init_data_procedure.hpp"
+#include "framework/procedures/sdk_initialize_procedure.hpp"
+#include "framework/procedures/startup_scene.hpp"
 #include "framework/resources/res_system.hpp"
 #include "framework/routine_host.hpp"
 #include "framework/save/save_system.hpp"
@@ -82,6 +88,13 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
   container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
   container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
+  // Start-up and home.
+  container.BindListMember<BaseGameProcedure, SDKInitializeProcedure>();
+  container.BindListMember<BaseGameProcedure, BackgroundProcedure>();
+  container.BindListMember<BaseGameProcedure, ModuleInitDataProcedure>();
+  container.BindListMember<BaseGameProcedure, GameStartProcedure>();
+  container.BindListMember<BaseGameProcedure, MainProcedure>();
+  container.Bind<StartupScene>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
   container.Bind<VideoSystem>().WithHooks();

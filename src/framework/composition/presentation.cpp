@@ -34,6 +34,7 @@
 #include "engine/widgets/widget_components.hpp"
 #include "engine/widgets/widget_drawer.hpp"
 #include "framework/composition/rig_library.hpp"
+#include "framework/resources/library_sprite_provider.hpp"
 #include "spells/spell_components.hpp"
 
 #include <yaml-cpp/yaml.h>
@@ -109,6 +110,7 @@ void Presentation::BindInto(engine::Container& container) {
   container.BindInstance(_templateLoader.get());
   container.BindInstance(_sprites.get());
   container.BindInstance(static_cast<engine::SpriteSource*>(_sprites.get()));
+  container.BindOwned<SpriteProvider>(std::make_unique<LibrarySpriteProvider>(*_sprites));
   container.BindInstance(_rigs.get());
   container.BindInstance(static_cast<engine::SkeletonLibrary*>(_rigs.get()));
   container.BindInstance(_text.get());

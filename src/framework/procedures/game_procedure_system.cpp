@@ -63,6 +63,26 @@ BaseGameProcedure* GameProcedureSystem::GetProcedure(std::type_index type) const
   return nullptr;
 }
 
+std::string GameProcedureSystem::NameOf(const BaseGameProcedure& procedure) {
+  std::string name = ClassName(typeid(procedure));
+  if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+  return name;
+}
+
+BaseGameProcedure* GameProcedureSystem::FindProcedure(std::string_view className) const {
+  for (const auto& [registered, procedure] : _procedures) {
+    if (NameOf(*procedure) == className) return procedure;
+  }
+  return nullptr;
+}
+
+bool GameProcedureSystem::TryChangeProcedure(std::string_view className) {
+  BaseGameProcedure* next = FindProcedure(className);
+  if (!next) return false;
+  ChangeState(typeid(*next));
+  return true;
+}
+
 std::any GameProcedureSystem::GetData(const std::string& key) const {
   auto it = _stashData.find(key);
   return it == _stashData.end() ? std::any() : it->second;

@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -48,6 +49,13 @@ class GameProcedureSystem final : public engine::Initializable, public engine::T
     return typed;
   }
   BaseGameProcedure* GetProcedure(std::type_index type) const;
+  /// The registered procedure whose class has this name (without its namespace), or null.
+  BaseGameProcedure* FindProcedure(std::string_view className) const;
+  /// Changes to the procedure of that class name when one is registered; false, changing nothing, otherwise.
+  /// For hand-overs to procedures that a build may lack.
+  bool TryChangeProcedure(std::string_view className);
+  /// The class name of a procedure, without its namespace.
+  static std::string NameOf(const BaseGameProcedure& procedure);
 
   bool IsRunning() const { return _currentProcedure != nullptr; }
   BaseGameProcedure* Current() const { return _currentProcedure; }

@@ -13,6 +13,8 @@
 #include "framework/config/config_read_error.hpp"
 #include "framework/config/config_table.hpp"
 #include "framework/config/global_setting.hpp"
+#include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/sdk_initialize_procedure.hpp"
 #include "framework/resources/res_system.hpp"
 
 namespace stelvane {
@@ -69,6 +71,12 @@ std::string GlobalConfigInitProcedure::Check(const GlobalSetting& setting) {
   if (setting.GrowInterval <= 0) return fmt::format("the stamina regrow time is {} s", setting.GrowInterval);
   if (setting.FreeGemInterval < 0) return fmt::format("the free gift interval is {} s", setting.FreeGemInterval);
   return {};
+}
+
+void GlobalConfigInitProcedure::OnEnter() {
+  LoadCommonConfig([this] {
+    if (_procedureSystem) _procedureSystem->ChangeProcedure<SDKInitializeProcedure>();
+  });
 }
 
 void GlobalConfigInitProcedure::ParseData(std::span<const std::byte> bytes, std::size_t startIndex,

@@ -13,6 +13,7 @@ namespace stelvane {
 
 class ByteReader;
 class GameHalt;
+class GameProcedureSystem;
 class ResSystem;
 struct GlobalSetting;
 
@@ -22,6 +23,9 @@ struct GlobalSetting;
 class GlobalConfigInitProcedure : public BaseGameProcedure {
  public:
   static constexpr std::string_view ConfigAddress = "GlobalConfig";
+
+  /// Loads the table and, once it is parsed, changes to the service start-up.
+  void OnEnter() override;
 
   /// Loads the table and parses every record into the global setting, then calls `completion` once, on a
   /// later frame. On any failure the game is halted and `completion` is never called.
@@ -42,6 +46,7 @@ class GlobalConfigInitProcedure : public BaseGameProcedure {
   Injected<ResSystem> _resSystem;
   Injected<GlobalSetting> _globalSetting;
   Injected<GameHalt> _gameHalt;
+  Injected<GameProcedureSystem> _procedureSystem{kOptional};
 };
 
 }  // namespace stelvane

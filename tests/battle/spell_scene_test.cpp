@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/combat/health.hpp"
+#include "battle/effects/effect_pool.hpp"
+#include "battle/effects/vfx_system.hpp"
+#include "battle/field/battlefield_system.hpp"
+#include "battle/field/camera_controller.hpp"
+#include "battle/gameplay/game_play_system.hpp"
+#include "battle/minion/minion.hpp"
+#include "battle/minion/minion_killed_type.hpp"
+#include "battle/minion/minion_pool.hpp"
+#include "engine/core/log.hpp"
+#include "engine/inject/container.hpp"
+#include "engine/inject/signal_bus.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/camera_impulse.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/instantiator.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/template_loader.hpp"
+#include "engine/scene/transform.hpp"
+#include "framework/composition/game_host.hpp"
+#include "framework/composition/game_signals.hpp"
+#include "framework/composition/presentation.hpp"
+#include "framework/resources/template_factory.hpp"
+#include "spells/black_hole/black_hole.hpp"
+#include "spells/black_hole/black_hole_magic.hpp"
+#include "spells/fire_ball/fire_ball_magic.hpp"
+
+namespace stelvane {
+namespace {
+
+// The shipped fire ball and black hole in the game's own composition: spells made through a container of the
+// Stelvane's side, baked minions on the field, real contacts, effects and drawing.
+class SpellSceneTest : public ::testing::Test {
+ protected:
+  SpellSceneTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stelvane-spells-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    log.SetEnabled(false);
+    log.AddListener([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    HostOptions options;
+    options.dataDir = folder;
+    options.contentDir = STELVANE_CONTENT_DIR;
+    options.headless = true;
+    options.fixedDelayFrames = 1;
+    host = std::make_unique<GameHost>(options, log);
+    engine::Scene& scene = host->GetScene();
+
+    battle = std::make_unique<engine::Container>(log, &host->GetContainer());
+    field = scene.CreateObject("Battlefield");
+    field->SetContainer(battle.get());
+    engine::GameObject* cameraObject = scene.CreateObject("MainCamera", field);
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    camera = cameraObject->AddComponent<engine::Camera>();
+    battle->BindInstance(camera);
+    battle->BindInstance(cameraObject->AddComponent<engine::CameraImpulse>());
+    battle->BindInstance(battle.get());
+    battle->Bind<TemplateFactory>().WithArguments(battle.get());
+    battle->Bind<BattlefieldSystem>()
+        .WithHooks()
+        .NonLazy()
+        .WithArguments<engine::GameObject*, engine::SpriteRenderer*, glm::vec2, glm::vec2>(
+            nullptr, nullptr, glm::vec2(0.1f, 0.45f), glm::vec2(0.8f, 0.35f));
+    battle->Bind<GamePlaySystem>();
+    battle->Bind<CameraController>();
+    battle->Bind<VFXSystem>().WithHooks().WithArguments(battle.get(), field);
+    battle->Start();
+    bus = host->GetContainer().Resolve<engine::SignalBus>();
+    bus->Subscribe<MinionKilledSignal>(
+        field->GetHandle(), [this](const MinionKilledSignal& signal) { kills.push_back(signal.KilledType); });
+
+    stelvaneSide = std::make_unique<engine::Container>(log, battle.get());
+    stelvane = scene.CreateObject("Stelvane", field);
+    stelvane->SetContainer(stelvaneSide.get());
+    stelvane->GetTransform().SetPosition({0, -6, 0});
+  }
+  ~SpellSceneTest() override {
+    pool.reset();
+    host->GetScene().Routines().StopAll();
+    host->GetScene().Destroy(field);
+    host->Frame(false);
+    battle->Shutdown();
+    stelvaneSide.reset();
+    battle.reset();
+    host.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Frames(int count, bool draw = false) {
+    for (int i = 0; i < count; ++i) host->Frame(draw);
+  }
+  void LoadTemplate(const std::string& address) {
+    bool done = false;
+    host->GetPresentation().GetTemplateLoader().Load(address, field->GetHandle(),
+                                                     [&](const engine::TemplateNode* node, const std::string& error) {
+                                                       EXPECT_TRUE(node) << address << ": " << error;
+                                                       done = true;
+                                                     });
+    for (int i = 0; i < 60 && !done; ++i) host->Frame(false);
+    ASSERT_TRUE(done) << address;
+  }
+  template <typename T>
+  T* MakeSpell(const std::string& address, const MagicSetting& setting) {
+    LoadTemplate(address);
+    engine::GameObject* object =
+        host->GetPresentation().GetInstantiator().Instantiate(address, stelvane, stelvaneSide.get());
+    T* spell = object->GetComponent<T>();
+    EXPECT_TRUE(spell);
+    spell->SetUp(setting);
+    return spell;
+  }
+  Minion* SpawnMinion(glm::vec2 at, double hp) {
+    if (!pool) {
+      LoadTemplate("GamePlay/Minion_1.prefab");
+      pool = std::make_unique<MinionPool>(host->GetPresentation().GetInstantiator(), "GamePlay/Minion_1.prefab", field,
+                                          battle.get());
+    }
+    MinionSetting setting;
+    setting.MinionId = 1;
+    setting.HP = hp;
+    setting.Attack = 1;
+    setting.Speed = 0;
+    setting.MinMoveAngle = 180;
+    setting.MaxMoveAngle = 181;
+    setting.Position = {at.x, at.y, 0};
+    return pool->Spawn(setting);
+  }
+  static MagicSetting Properties(int magicId, std::vector<MagicProperty> properties,
+                                 std::optional<std::vector<MagicProperty>> constants = std::nullopt) {
+    MagicSetting setting;
+    setting.MagicId = magicId;
+    setting.Properties = std::make_shared<const std::vector<MagicProperty>>(std::move(properties));
+    setting.ConstantProperties = std::move(constants);
+    return setting;
+  }
+  /// A picture of the field, for a person to look at, beside the build's other pictures.
+  void Shot(const std::string& name) {
+    const std::filesystem::path shots = std::filesystem::path(BAKED_CONTENT).parent_path() / "spells";
+    std::filesystem::create_directories(shots);
+    host->Screenshot(shots / (name + ".png"));
+  }
+
+  std::filesystem::path folder;
+  engine::Log log;
+  std::vector<std::string> errors;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<engine::Container> battle;
+  std::unique_ptr<engine::Container> stelvaneSide;
+  engine::GameObject* field = nullptr;
+  engine::GameObject* stelvane = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::SignalBus* bus = nullptr;
+  std::unique_ptr<MinionPool> pool;
+  std::vector<MinionKilledType> kills;
+};
+
+TEST_F(SpellSceneTest, AVolleyOfFireBallsHitsAndKillsAMinion) {
+  auto* magic = MakeSpell<FireBallMagic>(
+      "GamePlay/Magic/Magic_1.prefab",
+      Properties(1, {{1, 30.0, "Damage"}, {2, 0.3f, "AttackInterval"}, {3, std::int32_t{3}, "BulletCount"}},
+                 std::vector<MagicProperty>{{1, std::int32_t{10}, ""}}));
+  Minion* minion = SpawnMinion({0, 1}, 100);
+  engine::Ref<Minion> life(minion);
+  Frames(40);  // the pool's template and the pictures arrive; the minion comes on screen
+  ASSERT_TRUE(magic->Pool()->IsReady());
+  ASSERT_TRUE(minion->IsAttackable());
+
+  ASSERT_TRUE(magic->ReleaseMagic());
+  Frames(12, true);
+  Shot("fire_ball_volley");
+  Frames(30);
+  // Of three balls a picture apart, the middle one meets the minion's body.
+  EXPECT_LT(minion->GetHealth().CurrentHealth(), 100);
+  EXPECT_EQ(static_cast<int>(100 - minion->GetHealth().CurrentHealth()) % 30, 0);
+  VFXSystem& effects = *battle->Resolve<VFXSystem>();
+  ASSERT_TRUE(effects.FindPool("Hit")) << "the hit's spark";
+
+  magic->AddDamageBuff();
+  for (int volley = 0; volley < 10 && life; ++volley) {
+    magic->ReleaseMagic();
+    Frames(20, volley == 0);
+    if (volley == 0) Shot("fire_ball_upgraded");
+  }
+  EXPECT_FALSE(life) << "killed";
+  ASSERT_EQ(kills.size(), 1u);
+  EXPECT_EQ(kills[0], MinionKilledType::ByStelvane);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SpellSceneTest, ABlackHoleDrawsMinionsInAndHurtsThem) {
+  auto* skill =
+      MakeSpell<BlackHoleMagic>("GamePlay/Magic/Magic_9.prefab", Properties(9, {{1, 20.0, "Damage"},
+                                                                                {2, std::int32_t{20}, "ChargingTime"},
+                                                                                {3, 3.0f, "BulletSize"},
+                                                                                {4, 3.0f, "Duration"}}));
+  std::vector<Ref<Minion>> minions;
+  for (glm::vec2 at : {glm::vec2(-2, 1), glm::vec2(2, -1), glm::vec2(1, 2), glm::vec2(-4.5f, 4)}) {
+    minions.emplace_back(SpawnMinion(at, 1000));
+  }
+  Frames(200);  // the first cooldown of a new player, and the templates
+  ASSERT_FALSE(skill->IsCoolingDown());
+  ASSERT_TRUE(skill->ReleaseMagic());
+  Frames(110, true);
+  Shot("black_hole");
+  Frames(60);
+  ASSERT_TRUE(skill->Hole());
+  EXPECT_TRUE(skill->Hole()->IsReleasing());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(minions[i]);
+    EXPECT_LT(minions[i]->GetHealth().CurrentHealth(), 1000) << i;
+    EXPECT_LT(glm::length(glm::vec2(minions[i]->GetTransform().Position())), 1.0f) << i << " drawn in";
+  }
+  EXPECT_DOUBLE_EQ(minions[3]->GetHealth().CurrentHealth(), 1000) << "out of reach";
+  Frames(200);
+  EXPECT_FALSE(skill->Hole()->IsReleasing());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stelvane
