@@ -454,6 +454,11 @@ TEST_F(StelvaneTest, ShootsThePrimarySpellEveryFrameWhileShootingAndKeepsItForTh
   unit->StartGame();
   Frames(6);
   EXPECT_EQ(spell->releases, before + 6);
+  EXPECT_EQ(unit->Animation()->CurrentAnimation(Stelvane::OverlayTrack), Stelvane::AnimationCast);
+  unit->StopShooting();
+  Frames(40);  // the cast plays once, and the flight shows through again
+  EXPECT_EQ(unit->Animation()->CurrentAnimation(Stelvane::OverlayTrack), "");
+  unit->StartGame();
 
   unit->AddPrimaryMagicDamageBuff();
   unit->AddSecondaryMagicDamageBuff();  // an empty slot: nothing

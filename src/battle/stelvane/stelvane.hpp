@@ -38,6 +38,7 @@ class ItemSystem;
 class StelvaneMove;
 class StelvaneVizuv;
 class UltimateSkillMagicBase;
+struct StelvaneReleaseMagicSignal;
 
 /// The player's unit. It stands at the bottom of the battlefield, carries the player's body, hit points and
 /// contact target, and holds what the rest of the battle asks of it: whether it is in play, shooting or dead,
@@ -51,6 +52,9 @@ class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
   static constexpr std::string_view AnimationUIIdle = "idle";
   static constexpr std::string_view AnimationIdle = "idle";
   static constexpr std::string_view AnimationDie = "die";
+  static constexpr std::string_view AnimationCast = "cast";
+  /// The track of the poses played once over the flight, such as a cast.
+  static constexpr int OverlayTrack = 1;
   static constexpr float DyingTimeScale = 0.1f;
   static constexpr float DyingSeconds = 2;
   static constexpr float MoveSeconds = 0.5f;
@@ -99,6 +103,8 @@ class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
 
   void ChargeUltimateSkill(float chargeRate) override;
   void SetUltimateSkillReady(bool ready);
+  /// The staff goes up with a spell's release, unless a cast is already playing.
+  void PlayCast();
 
   void AddPrimaryMagicPropertiesBuff() override;
   void RemovePrimaryMagicPropertiesBuff() override;
@@ -123,6 +129,8 @@ class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
 
  private:
   void OnDied();
+  void StopDeath();
+  void OnReleaseMagic(const StelvaneReleaseMagicSignal& signal);
   Routine OnDead();
   void CheckDieState();
   void CalculateCurrentSpeed();
