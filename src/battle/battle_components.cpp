@@ -40,13 +40,13 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<Quorath>("Quorath");
   registry.Register<QuorathInstaller>("QuorathInstaller");
   registry.Register<GamePlayInstaller>("GamePlayInstaller");
+  registry.Register<MinionController>("MinionController");
+  registry.Register<ItemController>("ItemController");
+  registry.Register<ItemPickup>("ItemPickup");
   registry.Register<Stelvane>("Stelvane");
   registry.Register<StelvaneMove>("StelvaneMove");
   registry.Register<StelvaneVizuv>("StelvaneVizuv");
   registry.Register<StelvaneInstaller>("StelvaneInstaller");
-  registry.Register<MinionController>("MinionController");
-  registry.Register<ItemController>("ItemController");
-  registry.Register<ItemPickup>("ItemPickup");
 }
 
 }  // namespace stelvane
