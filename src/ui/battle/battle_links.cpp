@@ -3,6 +3,7 @@
 #include "battle/stage/stage_type.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "spells/behaviour/ultimate_skill_magic_base.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane::battle_links {
@@ -19,8 +20,12 @@ void LoseBackToHome(GameProcedureSystem&) {}
 engine::Ref<UltimateSkillMagicBase> UltimateSkill(const GamePlaySystem*) { return {}; }
 bool IsShooting(const GamePlaySystem*) { return false; }
 void SetUltimateSkillReady(const GamePlaySystem*, bool) {}
-UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>&) { return {}; }
-bool Release(const engine::Ref<UltimateSkillMagicBase>&) { return false; }
+UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>& skill) {
+  if (!skill) return {};
+  return {skill->IsInitialized(), skill->IsCoolingDown(), skill->IsReleasing(), skill->CoolDownTime(),
+          skill->CoolDownInterval()};
+}
+bool Release(const engine::Ref<UltimateSkillMagicBase>& skill) { return skill && skill->ReleaseMagic(); }
 
 std::optional<ItemEffectView> ItemOf(const ItemEffectActiveSignal&) { return std::nullopt; }
 
