@@ -1,6 +1,9 @@
 #include "framework/composition/game_installer.hpp"
 
 #include "battle/minion/minion_system.hpp"
+#include "battle/procedures/battle_procedure.hpp"
+#include "battle/procedures/stage_lose_procedure.hpp"
+#include "battle/procedures/stage_won_procedure.hpp"
 #include "battle/quorath/quorath_system.hpp"
 #include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
@@ -94,6 +97,10 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseGameProcedure, ModuleInitDataProcedure>();
   container.BindListMember<BaseGameProcedure, GameStartProcedure>();
   container.BindListMember<BaseGameProcedure, MainProcedure>();
+  // The battle and its results.
+  container.BindListMember<BaseGameProcedure, BattleProcedure>();
+  container.BindListMember<BaseGameProcedure, StageWonProcedure>();
+  container.BindListMember<BaseGameProcedure, StageLoseProcedure>();
   container.Bind<StartupScene>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
