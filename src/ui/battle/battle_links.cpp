@@ -6,6 +6,7 @@
 #include "framework/procedures/game_procedure_system.hpp"
 #include "progression/economy_types.hpp"
 #include "progression/reward_info.hpp"
+#include "spells/behaviour/ultimate_skill_magic_base.hpp"
 #include "ui/reward/reward_received_view.hpp"
 #include "ui/reward/reward_screen_data.hpp"
 #include "ui/ui_system.hpp"
@@ -24,8 +25,12 @@ void LoseBackToHome(GameProcedureSystem&) {}
 engine::Ref<UltimateSkillMagicBase> UltimateSkill(const GamePlaySystem*) { return {}; }
 bool IsShooting(const GamePlaySystem*) { return false; }
 void SetUltimateSkillReady(const GamePlaySystem*, bool) {}
-UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>&) { return {}; }
-bool Release(const engine::Ref<UltimateSkillMagicBase>&) { return false; }
+UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>& skill) {
+  if (!skill) return {};
+  return {skill->IsInitialized(), skill->IsCoolingDown(), skill->IsReleasing(), skill->CoolDownTime(),
+          skill->CoolDownInterval()};
+}
+bool Release(const engine::Ref<UltimateSkillMagicBase>& skill) { return skill && skill->ReleaseMagic(); }
 
 std::optional<ItemEffectView> ItemOf(const ItemEffectActiveSignal& signal) {
   if (!signal.Item) return std::nullopt;
