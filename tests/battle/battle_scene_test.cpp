@@ -38,6 +38,7 @@
 #include "framework/composition/game_signals.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/resources/template_factory.hpp"
+#include "framework/returning_player.hpp"
 
 namespace stelvane {
 namespace {
@@ -57,6 +58,7 @@ class BattleSceneTest : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    AsReturningPlayer(options);
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 

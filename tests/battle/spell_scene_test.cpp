@@ -30,6 +30,7 @@
 #include "framework/composition/game_signals.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/resources/template_factory.hpp"
+#include "framework/returning_player.hpp"
 #include "spells/black_hole/black_hole.hpp"
 #include "spells/black_hole/black_hole_magic.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
@@ -53,6 +54,7 @@ class SpellSceneTest : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    AsReturningPlayer(options);
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 

@@ -14,6 +14,7 @@
 #include "framework/composition/game_host.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/composition/rig_library.hpp"
+#include "framework/returning_player.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,7 @@ class CastRigs : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    AsReturningPlayer(options);
     host = std::make_unique<GameHost>(options, log);
   }
   void TearDown() override {
