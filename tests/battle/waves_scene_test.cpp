@@ -34,7 +34,6 @@
 #include "framework/composition/game_host.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/resources/template_factory.hpp"
-#include "framework/returning_player.hpp"
 
 namespace stelvane {
 namespace {
@@ -54,7 +53,7 @@ class WavesSceneTest : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
-    AsReturningPlayer(options);
+    options.startGame = false;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 

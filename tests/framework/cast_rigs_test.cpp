@@ -14,7 +14,6 @@
 #include "framework/composition/game_host.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/composition/rig_library.hpp"
-#include "framework/returning_player.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +104,8 @@ class CastRigs : public ::testing::Test {
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
+    options.startGame = false;
     options.fixedDelayFrames = 1;
-    AsReturningPlayer(options);
     host = std::make_unique<GameHost>(options, log);
   }
   void TearDown() override {

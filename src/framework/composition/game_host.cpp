@@ -202,6 +202,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
 
   engine::GameObject* root = _scene->CreateObject("GameRoot");
   _installer = root->AddComponent<GameInstaller>();
+  _installer->SetLaunches(_options.startGame);
   _installer->InstallBindings(*_container);
   // The battlefield and the interface follow the root installer, as the main scene lists them.
   GamePlayScene::Compose(*_container, *_scene, *_assets, _presentation->GetTemplateLoader(),
@@ -275,11 +276,13 @@ void GameHost::Draw() {
   if (!_capturing) _renderer->Present();
 }
 
-void GameHost::Screenshot(const std::filesystem::path& file) {
+engine::Bitmap GameHost::Capture() {
   _capturing = true;
   Draw();
   _capturing = false;
-  _renderer->EndCapture().WritePng(file.string());
+  return _renderer->EndCapture();
 }
+
+void GameHost::Screenshot(const std::filesystem::path& file) { Capture().WritePng(file.string()); }
 
 }  // namespace stelvane

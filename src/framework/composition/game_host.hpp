@@ -16,6 +16,7 @@
 namespace engine {
 class AssetCatalogue;
 class AudioDevice;
+class Bitmap;
 class ComponentRegistry;
 class Container;
 class FrameClock;
@@ -63,6 +64,8 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
+  /// False: everything is made but the game does not start, so a test or a tool shows only what it places.
+  bool startGame = true;
   /// A link that opened the game; the game hears of it as attribution starts.
   std::string link;
   /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and
@@ -97,6 +100,8 @@ class GameHost {
   void Frame(bool draw = true);
   bool QuitRequested() const;
 
+  /// What the screen shows, at the logical size.
+  engine::Bitmap Capture();
   /// Writes what the screen shows, at the logical size, as a PNG file.
   void Screenshot(const std::filesystem::path& file);
   /// Adds what a frame draws, in order, between the start of the frame's picture and its presentation.

@@ -89,7 +89,7 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   // The order below is the order of the initialise and tick hooks, and the reverse of shut-down.
   container.Bind<GlobalSetting>().NonLazy();
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
-  container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
+  if (_launches) container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
   container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
   // Start-up and home.
   container.BindListMember<BaseGameProcedure, SDKInitializeProcedure>();

@@ -3,15 +3,20 @@
 #include "battle/procedures/battle_procedure.hpp"
 #include "battle/procedures/stage_lose_procedure.hpp"
 #include "battle/procedures/stage_won_procedure.hpp"
+#include "battle/item/item_info.hpp"
 #include "battle/stage/stage_type.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "progression/economy_types.hpp"
+#include "progression/reward_info.hpp"
+#include "ui/reward/reward_received_view.hpp"
+#include "ui/reward/reward_screen_data.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane::battle_links {
 
-// The Stelvane, the ultimate skill, the items and the reward fly-in are linked in here as they
-// join the game; until then each call does nothing and answers as if the piece were idle.
+// The Stelvane and the ultimate skill are linked in here as they join the game; until then each of their
+// calls does nothing and answers as if the piece were idle.
 
 namespace {
 /// The battle procedure when it runs a normal stage; training has a procedure of its own.
@@ -43,8 +48,18 @@ void SetUltimateSkillReady(const GamePlaySystem*, bool) {}
 UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>&) { return {}; }
 bool Release(const engine::Ref<UltimateSkillMagicBase>&) { return false; }
 
-std::optional<ItemEffectView> ItemOf(const ItemEffectActiveSignal&) { return std::nullopt; }
+std::optional<ItemEffectView> ItemOf(const ItemEffectActiveSignal& signal) {
+  if (!signal.Item) return std::nullopt;
+  return ItemEffectView{signal.Item->Id, signal.Item->Duration, signal.Item->IsBuff};
+}
 
-void ShowRewardFlyIn(UISystem&, double, std::optional<double>, glm::vec3, glm::vec3) {}
+void ShowRewardFlyIn(UISystem& ui, double gold, std::optional<double> gem, glm::vec3 goldStart, glm::vec3 gemStart) {
+  RewardReceivedScreenData data;
+  data.GoldReward = RewardInfo{RewardType::Gold, gold};
+  if (gem) data.GemReward = RewardInfo{RewardType::Gem, *gem};
+  data.GoldStartPos = goldStart;
+  data.GemStartPos = gem ? gemStart : glm::vec3(0);
+  ui.ShowScreen(RewardReceivedView::ScreenName, UITier::TierB, std::move(data));
+}
 
 }  // namespace stelvane::battle_links
