@@ -1,5 +1,8 @@
 #include "ui/battle/battle_links.hpp"
 
+#include "battle/procedures/battle_procedure.hpp"
+#include "battle/procedures/stage_lose_procedure.hpp"
+#include "battle/procedures/stage_won_procedure.hpp"
 #include "battle/item/item_info.hpp"
 #include "battle/stage/stage_type.hpp"
 #include "framework/composition/game_signals.hpp"
@@ -13,14 +16,32 @@
 
 namespace stelvane::battle_links {
 
-// The procedures, the Stelvane and the ultimate skill are linked in here as they join the game; until then
-// each of their calls does nothing and answers as if the piece were idle.
+// The Stelvane and the ultimate skill are linked in here as they join the game; until then each of their
+// calls does nothing and answers as if the piece were idle.
 
-void Pause(GameProcedureSystem&, StageType) {}
-void Resume(GameProcedureSystem&, StageType) {}
-void BackToHome(GameProcedureSystem&, StageType) {}
-void WonBackToHome(GameProcedureSystem&, bool) {}
-void LoseBackToHome(GameProcedureSystem&) {}
+namespace {
+/// The battle procedure when it runs a normal stage; training has a procedure of its own.
+BattleProcedure* Battle(GameProcedureSystem& procedures, StageType stageType) {
+  if (stageType != StageType::Normal) return nullptr;
+  return dynamic_cast<BattleProcedure*>(procedures.Current());
+}
+}  // namespace
+
+void Pause(GameProcedureSystem& procedures, StageType stageType) {
+  if (BattleProcedure* battle = Battle(procedures, stageType)) battle->Pause();
+}
+void Resume(GameProcedureSystem& procedures, StageType stageType) {
+  if (BattleProcedure* battle = Battle(procedures, stageType)) battle->Resume();
+}
+void BackToHome(GameProcedureSystem& procedures, StageType stageType) {
+  if (BattleProcedure* battle = Battle(procedures, stageType)) battle->BackToHome();
+}
+void WonBackToHome(GameProcedureSystem& procedures, bool multiplied) {
+  if (auto* won = dynamic_cast<StageWonProcedure*>(procedures.Current())) won->BackToHome(multiplied);
+}
+void LoseBackToHome(GameProcedureSystem& procedures) {
+  if (auto* lost = dynamic_cast<StageLoseProcedure*>(procedures.Current())) lost->BackToHome();
+}
 
 engine::Ref<UltimateSkillMagicBase> UltimateSkill(const GamePlaySystem*) { return {}; }
 bool IsShooting(const GamePlaySystem*) { return false; }
