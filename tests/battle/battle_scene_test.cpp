@@ -53,6 +53,7 @@ class BattleSceneTest : public ::testing::Test {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     HostOptions options;
+    options.startUp = false;  // the test sets the battle up itself
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;

@@ -49,6 +49,7 @@ class SpellSceneTest : public ::testing::Test {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     HostOptions options;
+    options.startUp = false;  // the test sets the battle up itself
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;

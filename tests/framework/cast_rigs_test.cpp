@@ -99,6 +99,7 @@ class CastRigs : public ::testing::Test {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     HostOptions options;
+    options.startUp = false;  // the test sets up what it draws itself
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_phase_info.hpp"
 #include "battle/stage/stage_system.hpp"
@@ -7,12 +9,13 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "framework/config/global_setting.hpp"
+#include "framework/constants/constant.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
 #include "framework/procedures/game_start_procedure.hpp"
 #include "framework/procedures/main_procedure.hpp"
 #include "framework/procedures/startup_scene.hpp"
-#include "framework/constants/constant.hpp"
 #include "framework/resources/asset_state.hpp"
 #include "progression/economy_types.hpp"
 #include "progression/pack_system.hpp"
@@ -21,7 +24,9 @@
 #include "services/media/video_info.hpp"
 #include "services/media/video_system.hpp"
 #include "ui/download/downloading_screen.hpp"
+#include "ui/home/main_screen.hpp"
 #include "ui/reward/sign_in_screen.hpp"
+#include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_host_fixture.hpp"
 #include "ui/ui_screen.hpp"
@@ -52,9 +57,11 @@ using launch_test::PlainScreen;
 class LaunchTest : public UiHostFixture {
  protected:
   LaunchTest() {
+    startUp = true;
     beforeStart = [this](GameHost& game) {
       game.GetContainer().BindListMember<BaseGameProcedure, launch_test::BattleProcedure>();
       for (const auto& [key, value] : saved) game.GetPreferences().SetInt(key, value);
+      for (const auto& [key, value] : savedText) game.GetPreferences().SetString(key, value);
     };
   }
 
@@ -87,7 +94,17 @@ class LaunchTest : public UiHostFixture {
     return videos;
   }
 
+  /// The log's errors but those about boss videos, which this build's content does not have yet.
+  std::vector<std::string> OtherErrors() const {
+    std::vector<std::string> other;
+    for (const std::string& error : errors) {
+      if (error.find(".mp4") == std::string::npos) other.push_back(error);
+    }
+    return other;
+  }
+
   std::vector<std::pair<std::string, int>> saved;
+  std::vector<std::pair<std::string, std::string>> savedText;
 };
 
 TEST_F(LaunchTest, AFirstLaunchGoesStraightIntoTheFirstBattleAndPaysItOnce) {
@@ -112,7 +129,7 @@ TEST_F(LaunchTest, AReturningPlayerGoesHomeWithFullStamina) {
   Frames(10);
   EXPECT_EQ(Battle().entered, 0);
   EXPECT_EQ(Stamina(), Resolve<GlobalSetting>().MaxSp);
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(OtherErrors().empty()) << OtherErrors().front();
 }
 
 // The first boss video is prepared at start-up only when it is on the device (the content of this build has
@@ -197,9 +214,9 @@ TEST_F(LaunchTest, AFailedDownloadOffersARetryAndTheStartFollowsOnceTheVideosAre
 // At stage 7 the sign-in calendar and then the spell pack follow the tutorials. Leaving home ends the routine,
 // so nothing of it opens over the battle.
 TEST_F(LaunchTest, PopUpsComeInOrderAndEndWithHome) {
-  saved = {{"first_open_flag", 1}, {"stage_current_1", 7}};
-  StandIn("Main/MainScreen");
+  saved = {{"first_open_flag", 1}, {"stage_current_1", 7}, {"tutorial_done_1", 1}};
   StandIn("Pack/MagicPackScreen");
+  AddTemplate(std::string(SignInScreen::PreviewAddress), "components: {}\n");
   StartGame();
   ASSERT_TRUE(UntilHome());
   ASSERT_TRUE(RunUntil([&] { return IsOpen(SignInScreen::ScreenName); }, 120));
@@ -208,8 +225,6 @@ TEST_F(LaunchTest, PopUpsComeInOrderAndEndWithHome) {
   ASSERT_TRUE(RunUntil([&] { return IsOpen(MainProcedure::MagicPackScreenId); }, 30));
   EXPECT_TRUE(Resolve<PackSystem>().HasNotice(Constant::MagicPackId));
   EXPECT_TRUE(Home().HasOpenSignIn());
-  EXPECT_FALSE(Resolve<TutorialSystem>().IsTutorialCompleted(TutorialType::MagicUpgrade))
-      << "an upgrade tutorial that found nothing to point at is not done";
 
   // A second visit: the sign-in is dealt with for this run and the pack was shown, so nothing opens; a start
   // from home then leaves the routine behind.
@@ -224,7 +239,35 @@ TEST_F(LaunchTest, PopUpsComeInOrderAndEndWithHome) {
   Frames(120);
   EXPECT_FALSE(IsOpen(SignInScreen::ScreenName));
   EXPECT_FALSE(IsOpen(MainProcedure::MagicPackScreenId));
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(OtherErrors().empty()) << OtherErrors().front();
+}
+
+// The upgrade tutorial points at the spell tab on the real home screen, and the overlay lets go of every touch
+// as soon as its target is gone. A player who cannot pay for the upgrade is not led to it at all.
+TEST_F(LaunchTest, TheUpgradeTutorialPointsOnlyAtWhatIsThereAndAffordable) {
+  saved = {{"first_open_flag", 1}};
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(MainProcedure::TutorialScreenId); }, 300));
+  auto* overlay = Ui().GetScreen<TutorialScreen>(MainProcedure::TutorialScreenId);
+  ASSERT_NE(overlay, nullptr);
+  Frames(1);
+  EXPECT_TRUE(overlay->IsBlocking());
+  auto* home = Ui().GetScreen<MainScreen>(MainProcedure::MainScreenId);
+  ASSERT_TRUE(home && home->MagicTabRectTransform());
+  home->MagicTabRectTransform()->GetGameObject().SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(overlay->IsBlocking()) << "no target, no blocking";
+
+  host.reset();
+  std::filesystem::remove_all(data.Path());
+  std::filesystem::create_directories(data.Path());
+  savedText = {{"currency_1", "0"}};
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  ASSERT_TRUE(RunUntil([&] { return !Home().IsRoutineRunning(); }, 300)) << "the routine does not wait on a pointer";
+  EXPECT_FALSE(IsOpen(MainProcedure::TutorialScreenId));
+  EXPECT_FALSE(Resolve<TutorialSystem>().IsTutorialCompleted(TutorialType::MagicUpgrade)) << "it comes back later";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class UiHostFixture : public ::testing::Test {
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
     options.beforeStart = beforeStart;
+    options.startUp = startUp;
     host = std::make_unique<GameHost>(options, log);
     if (registerComponents) registerComponents(host->GetPresentation().Registry());
   }
@@ -81,6 +82,8 @@ class UiHostFixture : public ::testing::Test {
     return *host->GetContainer().Resolve<T>();
   }
 
+  /// Whether the game starts up from launch to home; off, it stays at launch and the test sets up what it needs.
+  bool startUp = false;
   /// Runs once the game is made, before it starts: saved values and extra bindings go here.
   std::function<void(GameHost&)> beforeStart;
   ScratchFolder data;

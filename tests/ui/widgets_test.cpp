@@ -150,7 +150,6 @@ TEST_F(WidgetsTest, CountersClimbWithTheCoinsAndEndAtTheBalance) {
               "  coin9: {base: UI/Kit/Icon.prefab, active: false}\n"
               "  coin10: {base: UI/Kit/Icon.prefab, active: false}\n");
   Start();
-  ASSERT_TRUE(UntilHome()) << "start-up sets the balances";
   auto& currencies = Resolve<CurrencySystem>();
   auto& bus = Resolve<engine::SignalBus>();
   engine::GameObject* goldObject = Make("UI/Common/GoldBoard.prefab");

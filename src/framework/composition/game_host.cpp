@@ -176,6 +176,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   _container->BindInstance<platform::Gallery>(&_services->Gallery());
   _container->BindInstance<platform::StoreService>(&_services->Store());
   _container->BindInstance(_serviceSettings.get());
+  _container->BindInstance(&_options);
   _container->BindInstance(_encryptor.get());
   _presentation = std::make_unique<Presentation>(*_scene, *_renderer, *_assets, _log, _options.screen);
   _presentation->BindInto(*_container);

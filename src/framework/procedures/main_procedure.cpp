@@ -40,7 +40,7 @@
 #include "services/media/video_system.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/download/downloading_screen_data.hpp"
-#include "ui/pack/magic_pack_screen_data.hpp"
+#include "ui/home/entrance_screen_data.hpp"
 #include "ui/reward/reward_screen_data.hpp"
 #include "ui/tutorial/tutorial_screen_data.hpp"
 #include "ui/ui_screen.hpp"
