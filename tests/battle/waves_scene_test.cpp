@@ -49,11 +49,11 @@ class WavesSceneTest : public ::testing::Test {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     HostOptions options;
-    options.startUp = false;  // the test sets the battle up itself
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    options.startGame = false;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 

@@ -23,7 +23,6 @@ class RewardScreensTest : public UiHostFixture {
  protected:
   void SetUp() override {
     AddTemplate(std::string(SignInScreen::PreviewAddress), "components: {}\n");
-    startUp = true;
     // Far enough for the sign-in to be open.
     beforeStart = [](GameHost& game) { game.GetPreferences().SetInt("stage_current_1", 4); };
     Start();

@@ -23,6 +23,7 @@ class SpellScreensFixture : public UiHostFixture {
  protected:
   /// Starts the game with the spells at the given saved levels (spell id and level pairs).
   void Boot(std::initializer_list<std::pair<int, int>> levels = {}) {
+    startGame = false;
     Start();
     auto& texts = Resolve<LocalizationSystem>();
     texts.InitializeLanguage();

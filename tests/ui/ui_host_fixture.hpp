@@ -41,10 +41,10 @@ class UiHostFixture : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.overrideDir = overrides.Path();
     options.headless = true;
+    options.startGame = startGame;
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
     options.beforeStart = beforeStart;
-    options.startUp = startUp;
     host = std::make_unique<GameHost>(options, log);
     if (registerComponents) registerComponents(host->GetPresentation().Registry());
   }
@@ -82,8 +82,8 @@ class UiHostFixture : public ::testing::Test {
     return *host->GetContainer().Resolve<T>();
   }
 
-  /// Whether the game starts up from launch to home; off, it stays at launch and the test sets up what it needs.
-  bool startUp = false;
+  /// False: the game is made but never starts, so the test sees only the screens and tables it brings up itself.
+  bool startGame = true;
   /// Runs once the game is made, before it starts: saved values and extra bindings go here.
   std::function<void(GameHost&)> beforeStart;
   ScratchFolder data;

@@ -63,6 +63,7 @@ class WidgetsTest : public UiHostFixture {
 constexpr glm::vec2 kCentre{540, 960};
 
 TEST_F(WidgetsTest, AButtonClicksOnAReleaseNearItsPressAndRestsAfterAClick) {
+  startGame = false;
   Start();
   engine::GameObject* object = Make("UI/Common/Button.prefab");
   ASSERT_NE(object, nullptr);
@@ -110,6 +111,7 @@ TEST_F(WidgetsTest, AButtonClicksOnAReleaseNearItsPressAndRestsAfterAClick) {
 }
 
 TEST_F(WidgetsTest, AButtonMadeUnusableMidPressStopsShrinkingGreysAndIgnoresTouches) {
+  startGame = false;
   Start();
   engine::GameObject* object = Make("UI/Common/Button.prefab");
   ASSERT_NE(object, nullptr);
@@ -150,6 +152,7 @@ TEST_F(WidgetsTest, CountersClimbWithTheCoinsAndEndAtTheBalance) {
               "  coin9: {base: UI/Kit/Icon.prefab, active: false}\n"
               "  coin10: {base: UI/Kit/Icon.prefab, active: false}\n");
   Start();
+  ASSERT_TRUE(UntilHome()) << "start-up sets the balances";
   auto& currencies = Resolve<CurrencySystem>();
   auto& bus = Resolve<engine::SignalBus>();
   engine::GameObject* goldObject = Make("UI/Common/GoldBoard.prefab");
@@ -200,6 +203,7 @@ TEST_F(WidgetsTest, CountersClimbWithTheCoinsAndEndAtTheBalance) {
 }
 
 TEST_F(WidgetsTest, TappingACounterOpensTheShopForGemsAndTheExchangeForGold) {
+  startGame = false;
   Start();
   engine::GameObject* gold = Make("UI/Common/GoldBoard.prefab");
   engine::GameObject* gems = Make("UI/Common/GemBoard.prefab");

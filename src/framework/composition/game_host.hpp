@@ -63,9 +63,8 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
-  /// Runs the game's start-up from launch to home. Tests that compose a state of the game of their own turn
-  /// it off, so the game stays at launch and leaves their objects and tables alone.
-  bool startUp = true;
+  /// False: everything is made but the game does not start, so a test or a tool shows only what it places.
+  bool startGame = true;
   /// A link that opened the game; the game hears of it as attribution starts.
   std::string link;
   /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and

@@ -3,7 +3,6 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "framework/app/app_system.hpp"
-#include "framework/composition/game_host.hpp"
 #include "framework/localization/localization_system.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
 #include "framework/procedures/global_config_init_procedure.hpp"
@@ -13,10 +12,7 @@ namespace stelvane {
 
 // Numbers are always written and read in the invariant form by the engine's formats, and the frame rate is
 // the host's, so neither needs setting here. The log stays on in every build: it is where errors go.
-bool GameLaunchProcedure::IsOff() const { return _hostOptions && !_hostOptions->startUp; }
-
 void GameLaunchProcedure::OnEnter() {
-  if (IsOff()) return;
   if (_startupScene && _uiRoot) _startupScene->Request(&_uiRoot->GetGameObject());
   if (_appSystem) _appSystem->TryToTrackOnlineState();
   if (_localizationSystem) _localizationSystem->InitializeLanguage();
@@ -24,7 +20,7 @@ void GameLaunchProcedure::OnEnter() {
 
 void GameLaunchProcedure::OnUpdate(float, float) {
   // A bare machine (a test's) has neither texts nor a next step.
-  if (IsOff() || !_localizationSystem || !_procedureSystem) return;
+  if (!_localizationSystem || !_procedureSystem) return;
   if (!_localizationSystem->IsLoaded()) return;
   if (!_procedureSystem->GetProcedure(typeid(GlobalConfigInitProcedure))) return;
   _procedureSystem->ChangeProcedure<GlobalConfigInitProcedure>();

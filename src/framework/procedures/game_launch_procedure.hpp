@@ -10,7 +10,6 @@ class RectTransform;
 namespace stelvane {
 
 class AppSystem;
-struct HostOptions;
 class GameProcedureSystem;
 class LocalizationSystem;
 class StartupScene;
@@ -23,14 +22,11 @@ class GameLaunchProcedure : public BaseGameProcedure {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
-  bool IsOff() const;
-
   Injected<LocalizationSystem> _localizationSystem{kOptional};
   Injected<GameProcedureSystem> _procedureSystem{kOptional};
   Injected<AppSystem> _appSystem{kOptional};
   Injected<StartupScene> _startupScene{kOptional};
   Injected<engine::RectTransform> _uiRoot{"UIRoot", kOptional};
-  Injected<HostOptions> _hostOptions{kOptional};
 };
 
 }  // namespace stelvane
