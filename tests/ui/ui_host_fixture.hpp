@@ -43,6 +43,7 @@ class UiHostFixture : public ::testing::Test {
     options.headless = true;
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
+    options.beforeStart = beforeStart;
     host = std::make_unique<GameHost>(options, log);
     if (registerComponents) registerComponents(host->GetPresentation().Registry());
   }
@@ -80,6 +81,8 @@ class UiHostFixture : public ::testing::Test {
     return *host->GetContainer().Resolve<T>();
   }
 
+  /// Runs once the host is made and before its first frame, as the playtest tool's `set` does.
+  std::function<void(GameHost&)> beforeStart;
   ScratchFolder data;
   ScratchFolder overrides;
   engine::Log log;
