@@ -17,6 +17,10 @@
 #include "battle/minion/minion_scale_handler.hpp"
 #include "battle/quorath/quorath.hpp"
 #include "battle/quorath/quorath_installer.hpp"
+#include "battle/stelvane/stelvane.hpp"
+#include "battle/stelvane/stelvane_installer.hpp"
+#include "battle/stelvane/stelvane_move.hpp"
+#include "battle/stelvane/stelvane_vizuv.hpp"
 #include "engine/scene/component_registry.hpp"
 
 namespace stelvane {
@@ -39,6 +43,10 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
   registry.Register<MinionController>("MinionController");
   registry.Register<ItemController>("ItemController");
   registry.Register<ItemPickup>("ItemPickup");
+  registry.Register<Stelvane>("Stelvane");
+  registry.Register<StelvaneMove>("StelvaneMove");
+  registry.Register<StelvaneVizuv>("StelvaneVizuv");
+  registry.Register<StelvaneInstaller>("StelvaneInstaller");
 }
 
 }  // namespace stelvane

@@ -29,6 +29,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_impulse.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/instantiator.hpp"
 #include "engine/scene/scene.hpp"
@@ -56,6 +57,7 @@ class BattleSceneTest : public ::testing::Test {
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
+    options.startGame = false;
     options.fixedDelayFrames = 1;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
@@ -247,6 +249,22 @@ TEST_F(BattleSceneTest, ABossThatArrivesAfterItsBattleWasLeftIsThrownAway) {
   enemies.InitializeQuorath(StageType::Normal, nullptr, &phase);  // the next battle: cached, at once
   ASSERT_NE(enemies.GetQuorath(), nullptr);
   EXPECT_EQ(enemies.GetQuorath()->MaxHp(), 100);
+}
+
+TEST_F(BattleSceneTest, AMinionFromThePoolShowsItsOwnLifesHitPoints) {
+  LoadTemplate("GamePlay/Minion_1.prefab");
+  MinionPool pool(host->GetPresentation().GetInstantiator(), "GamePlay/Minion_1.prefab", field, battle.get());
+  MinionSetting setting;
+  setting.MinionId = 1;
+  setting.HP = 50;
+  setting.Position = {0, 0, 0};
+  Minion* minion = pool.Spawn(setting);
+  minion->BeKilled(MinionKilledType::BySelf);
+  setting.HP = 70;
+  ASSERT_EQ(pool.Spawn(setting), minion) << "the same object in its second life";
+  minion->GetHealth().TakeDamage(5);
+  Frames(1);
+  EXPECT_EQ(minion->GetGameObject().Find("hpText")->GetComponent<engine::WorldText>()->Text(), "65");
 }
 
 TEST_F(BattleSceneTest, AKillInAMinionOnlyPhaseLowersTheProgressByTheMinionsFullHitPoints) {

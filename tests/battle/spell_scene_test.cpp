@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 #include "engine/inject/signal_bus.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_impulse.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/instantiator.hpp"
 #include "engine/scene/scene.hpp"
@@ -32,6 +35,7 @@
 #include "framework/resources/template_factory.hpp"
 #include "spells/black_hole/black_hole.hpp"
 #include "spells/black_hole/black_hole_magic.hpp"
+#include "spells/fire_ball/fire_ball.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
 
 namespace stelvane {
@@ -53,6 +57,7 @@ class SpellSceneTest : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    options.startGame = false;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 
@@ -169,7 +174,7 @@ TEST_F(SpellSceneTest, AVolleyOfFireBallsHitsAndKillsAMinion) {
       "GamePlay/Magic/Magic_1.prefab",
       Properties(1, {{1, 30.0, "Damage"}, {2, 0.3f, "AttackInterval"}, {3, std::int32_t{3}, "BulletCount"}},
                  std::vector<MagicProperty>{{1, std::int32_t{10}, ""}}));
-  Minion* minion = SpawnMinion({0, 1}, 100);
+  Minion* minion = SpawnMinion({0, 1}, 300);
   engine::Ref<Minion> life(minion);
   Frames(40);  // the pool's template and the pictures arrive; the minion comes on screen
   ASSERT_TRUE(magic->Pool()->IsReady());
@@ -179,22 +184,53 @@ TEST_F(SpellSceneTest, AVolleyOfFireBallsHitsAndKillsAMinion) {
   Frames(12, true);
   Shot("fire_ball_volley");
   Frames(30);
-  // Of three balls a picture apart, the middle one meets the minion's body.
-  EXPECT_LT(minion->GetHealth().CurrentHealth(), 100);
-  EXPECT_EQ(static_cast<int>(100 - minion->GetHealth().CurrentHealth()) % 30, 0);
+  // Each ball of the volley ends at its first hit: the slime meets one, two or three of them, once each.
+  const double lost = 300 - minion->GetHealth().CurrentHealth();
+  EXPECT_GT(lost, 0);
+  EXPECT_LE(lost, 90);
+  EXPECT_DOUBLE_EQ(std::fmod(lost, 30), 0);
   VFXSystem& effects = *battle->Resolve<VFXSystem>();
   ASSERT_TRUE(effects.FindPool("Hit")) << "the hit's spark";
 
   magic->AddDamageBuff();
-  for (int volley = 0; volley < 10 && life; ++volley) {
+  for (int volley = 0; volley < 12 && life; ++volley) {
     magic->ReleaseMagic();
     Frames(20, volley == 0);
-    if (volley == 0) Shot("fire_ball_upgraded");
+    if (volley == 0) {
+      // Balls from their second flight on: the doubled look, and the hit spark plays again in a reused effect.
+      int upgraded = 0;
+      for (std::size_t i = 0; i < host->GetScene().RootCount(); ++i) {
+        engine::GameObject* root = host->GetScene().Root(i);
+        if (root->ActiveSelf() && root->GetComponent<FireBall>()) {
+          upgraded += root->Find("spriteRenderer")->GetComponent<engine::SpriteRenderer>()->Image() ==
+                      "GamePlay/Magic/fireball_2.png";
+        }
+      }
+      EXPECT_EQ(upgraded, 3);
+      Shot("fire_ball_upgraded");
+    }
   }
   EXPECT_FALSE(life) << "killed";
   ASSERT_EQ(kills.size(), 1u);
   EXPECT_EQ(kills[0], MinionKilledType::ByStelvane);
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SpellSceneTest, AHitSparkPlaysAgainWhenItsEffectIsReused) {
+  VFXSystem& effects = *battle->Resolve<VFXSystem>();
+  effects.PlayEffect("Hit", {0, 0, 0}, {1, 1, 1}, 0, "Default");
+  Frames(50);  // loaded, played and back in its pool
+  EffectPool* pool = effects.FindPool("Hit");
+  ASSERT_TRUE(pool);
+  ASSERT_EQ(pool->ActiveCount(), 0u);
+  const std::size_t instances = pool->InactiveCount();
+  effects.PlayEffect("Hit", {1, 1, 0}, {1, 1, 1}, 0, "Default");
+  Frames(2);
+  EXPECT_EQ(pool->InactiveCount() + pool->ActiveCount(), instances) << "an instance used before";
+  std::vector<engine::ParticleSystem*> sparks;
+  field->GetComponentsInChildren(sparks);  // only the effect that is out is active
+  ASSERT_FALSE(sparks.empty());
+  for (engine::ParticleSystem* particles : sparks) EXPECT_TRUE(particles->IsAlive());
 }
 
 TEST_F(SpellSceneTest, ABlackHoleDrawsMinionsInAndHurtsThem) {

@@ -53,6 +53,7 @@ class WavesSceneTest : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
     options.fixedDelayFrames = 1;
+    options.startGame = false;
     host = std::make_unique<GameHost>(options, log);
     engine::Scene& scene = host->GetScene();
 

@@ -2,7 +2,9 @@
 #include "engine/animation/skeleton_data.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
+#include "engine/inject/container.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/instantiator.hpp"
@@ -102,6 +104,7 @@ class CastRigs : public ::testing::Test {
     options.dataDir = folder;
     options.contentDir = STELVANE_CONTENT_DIR;
     options.headless = true;
+    options.startGame = false;
     options.fixedDelayFrames = 1;
     host = std::make_unique<GameHost>(options, log);
   }
@@ -159,6 +162,8 @@ TEST_F(CastRigs, EveryRigLoadsWithItsAnimations) {
 
 TEST_F(CastRigs, BattleSceneDrawsTheOwlTheMinionsAndTheStelvaneInAFewCalls) {
   Presentation& presentation = host->GetPresentation();
+  // The scene brings its own camera; the game's battlefield camera stays out of the picture and the count.
+  host->GetContainer().Resolve<engine::Camera>()->SetEnabled(false);
   presentation.Templates().Add("Test/Battle.prefab", kBattle);
   presentation.Templates().Add("Test/Portrait.prefab", kPortrait);
   engine::GameObject* battle = presentation.GetInstantiator().Instantiate("Test/Battle.prefab", nullptr);

@@ -35,6 +35,12 @@ class ReviveOfferTest : public BattleScreensFixture {
     return Show<ReviveScreen>(kRevive, UITier::TierB,
                               ReviveScreenData{reviveCount, [this] { ++revived; }, [this] { ++closed; }});
   }
+  void SetGems(double amount) {
+    auto& currency = Resolve<CurrencySystem>();
+    const double now = currency.Get(CurrencyType::Gem);
+    if (now > amount) ASSERT_TRUE(currency.Sub(CurrencyType::Gem, now - amount));
+    if (now < amount) currency.Add(CurrencyType::Gem, amount - now, false);
+  }
   bool Visible(ReviveScreen& screen, const char* path) { return Part(screen, path)->ActiveInHierarchy(); }
 
   int revived = 0;
@@ -81,7 +87,7 @@ TEST_F(ReviveOfferTest, WhatIsOfferedFollowsTheRevivesUsedAndThePrivilege) {
 }
 
 TEST_F(ReviveOfferTest, GemsReviveOnceAndTheLaterCountdownEndChangesNothing) {
-  Resolve<CurrencySystem>().Add(CurrencyType::Gem, 45, false);
+  SetGems(45);
   ReviveScreen* screen = Offer(0);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(TextOf(*screen, "dialog/buttonPanel/costButton/gemCostText"), "30");
@@ -101,6 +107,7 @@ TEST_F(ReviveOfferTest, ShortOfGemsTheCountdownWaitsForTheShopAndGoesOnWhereItSt
               "components: {PlainScreen: {}}\n");
   host.reset();
   SetUp();
+  SetGems(10);
   ReviveScreen* screen = Offer(0);
   ASSERT_NE(screen, nullptr);
   Seconds(2);

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/widgets/label.hpp"
 #include "framework/localization/localization_system.hpp"
+#include "framework/procedures/game_procedure_system.hpp"
 #include "platform/local/local_ads.hpp"
 #include "platform/local/local_services.hpp"
 #include "platform/local/sheet_stack.hpp"
@@ -23,10 +24,15 @@ namespace stelvane {
 class BattleScreensFixture : public UiHostFixture {
  protected:
   void StartGame(const std::function<void(engine::ComponentRegistry&)>& registerComponents = {}) {
+    startGame = false;
     Start(registerComponents);
     auto& texts = Resolve<LocalizationSystem>();
-    texts.InitializeLanguage();
-    ASSERT_TRUE(RunUntil([&] { return texts.IsLoaded(); }));
+    ASSERT_TRUE(UntilHome());
+    ASSERT_TRUE(texts.IsLoaded());
+    Seconds(1);
+    // Home asks for the boss videos, which the test content does not have; that is start-up's business, and
+    // what the battle's screens log from here on is theirs.
+    errors.clear();
   }
 
   /// Shows the screen and waits for its first load; null (and a failure) when it does not come.
@@ -69,8 +75,7 @@ class BattleScreensFixture : public UiHostFixture {
   /// Starts the ad service and waits until a rewarded video is loaded.
   void MakeRewardedVideoReady() {
     AdSystem& ads = Resolve<AdSystem>();
-    ads.Initialize(0);
-    ASSERT_TRUE(RunUntil([&] { return ads.IsInitialized(); }));
+    ASSERT_TRUE(RunUntil([&] { return ads.IsInitialized(); })) << "start-up starts the ad service";
     ads.LoadRewardVideoAd();
     Seconds(2);
   }

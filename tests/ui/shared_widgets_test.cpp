@@ -38,6 +38,7 @@ constexpr glm::vec2 kCentre{540, 960};
 
 class SharedWidgetsTest : public UiHostFixture {
  protected:
+  SharedWidgetsTest() { startGame = false; }
   engine::GameObject* Make(const std::string& address, UITier tier = UITier::TierA) {
     engine::GameObject* made = nullptr;
     Resolve<TemplateFactory>().Create(address, &Ui().TierTransform(static_cast<int>(tier))->GetGameObject(),

@@ -41,6 +41,7 @@ class UiHostFixture : public ::testing::Test {
     options.contentDir = STELVANE_CONTENT_DIR;
     options.overrideDir = overrides.Path();
     options.headless = true;
+    options.startGame = startGame;
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
     options.beforeStart = beforeStart;
@@ -81,7 +82,9 @@ class UiHostFixture : public ::testing::Test {
     return *host->GetContainer().Resolve<T>();
   }
 
-  /// Runs once the host is made and before its first frame, as the playtest tool's `set` does.
+  /// False: the game is made but never starts, so the test sees only the screens and tables it brings up itself.
+  bool startGame = true;
+  /// Runs once the game is made, before it starts: saved values and extra bindings go here.
   std::function<void(GameHost&)> beforeStart;
   ScratchFolder data;
   ScratchFolder overrides;

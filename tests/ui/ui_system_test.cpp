@@ -46,6 +46,7 @@ class ProbeScreen final : public UIScreen {
 class UISystemTest : public UiHostFixture {
  protected:
   UISystemTest() {
+    startGame = false;
     AddTemplate("UI/Test/Probe.prefab",
                 "rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}\n"
                 "components: {ProbeScreen: {}}\n");

@@ -24,7 +24,10 @@ class SheetScreen final : public UIScreen {};
 
 // Every shared widget on one screen, drawn by the game as it runs: counters, buttons (one greyed, one with a
 // badge), a countdown and the toast above them. The picture goes to build/ui/ to be looked at.
-class WidgetSheet : public UiHostFixture {};
+class WidgetSheet : public UiHostFixture {
+ protected:
+  WidgetSheet() { startGame = false; }
+};
 
 TEST_F(WidgetSheet, DrawsTheSharedWidgetsOnAScreen) {
   AddTemplate("UI/Test/WidgetSheet.prefab", R"(rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}

@@ -63,6 +63,7 @@ class WidgetsTest : public UiHostFixture {
 constexpr glm::vec2 kCentre{540, 960};
 
 TEST_F(WidgetsTest, AButtonClicksOnAReleaseNearItsPressAndRestsAfterAClick) {
+  startGame = false;
   Start();
   engine::GameObject* object = Make("UI/Common/Button.prefab");
   ASSERT_NE(object, nullptr);
@@ -110,6 +111,7 @@ TEST_F(WidgetsTest, AButtonClicksOnAReleaseNearItsPressAndRestsAfterAClick) {
 }
 
 TEST_F(WidgetsTest, AButtonMadeUnusableMidPressStopsShrinkingGreysAndIgnoresTouches) {
+  startGame = false;
   Start();
   engine::GameObject* object = Make("UI/Common/Button.prefab");
   ASSERT_NE(object, nullptr);
@@ -201,6 +203,7 @@ TEST_F(WidgetsTest, CountersClimbWithTheCoinsAndEndAtTheBalance) {
 }
 
 TEST_F(WidgetsTest, TappingACounterOpensTheShopForGemsAndTheExchangeForGold) {
+  startGame = false;
   Start();
   engine::GameObject* gold = Make("UI/Common/GoldBoard.prefab");
   engine::GameObject* gems = Make("UI/Common/GemBoard.prefab");

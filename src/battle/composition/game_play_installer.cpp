@@ -7,6 +7,10 @@
 #include "battle/field/camera_controller.hpp"
 #include "battle/field/rolling_battlefield.hpp"
 #include "battle/gameplay/game_play_system.hpp"
+#include "battle/phase/boss_with_minions_stage_phase.hpp"
+#include "battle/phase/only_boss_stage_phase.hpp"
+#include "battle/phase/only_minions_stage_phase.hpp"
+#include "battle/phase/stage_phase_manager.hpp"
 #include "battle/item/item_controller.hpp"
 #include "battle/item/item_system.hpp"
 #include "battle/minion/minion_controller.hpp"
@@ -17,6 +21,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "framework/resources/template_factory.hpp"
 
 namespace stelvane {
@@ -32,15 +37,26 @@ void GamePlayInstaller::Describe(engine::Fields& fields) {
   fields.Object("impulseSource", _impulseSource);
   fields.Object("effects", _effects);
   fields.Object("quorathParent", _quorathParent);
+  fields.Object("stelvaneParent", _stelvaneParent);
   fields.Object("minionController", _minionController);
   fields.Object("itemController", _itemController);
 }
 
 void GamePlayInstaller::InstallBindings(engine::Container& container) {
+  if (!_mainCamera) {
+    engine::GameObject* cameraObject = GetGameObject().GetScene().CreateObject("mainCamera", &GetGameObject());
+    _mainCamera = cameraObject->AddComponent<engine::Camera>();
+  }
+  if (!_impulseSource) {
+    engine::GameObject& cameraObject = _mainCamera->GetGameObject();
+    _impulseSource = cameraObject.GetComponent<engine::CameraImpulse>();
+    if (!_impulseSource) _impulseSource = cameraObject.AddComponent<engine::CameraImpulse>();
+  }
   // The scene's own parts first: the systems below ask for them.
-  if (_mainCamera) container.BindInstance(_mainCamera.Get());
-  if (_impulseSource) container.BindInstance(_impulseSource.Get());
+  container.BindInstance(_mainCamera.Get());
+  container.BindInstance(_impulseSource.Get());
   if (_quorathParent) container.BindInstance(_quorathParent.Get()).WithId(EnemySystem::QuorathParentId);
+  if (_stelvaneParent) container.BindInstance(_stelvaneParent.Get()).WithId(GamePlaySystem::StelvaneParentId);
   if (!container.TryResolve<engine::Container>()) container.BindInstance(&container);
 
   // The order below is the order of the initialise and tick hooks.
@@ -48,7 +64,7 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
   if (!container.TryResolve<TemplateFactory>()) container.Bind<TemplateFactory>().WithArguments(&container);
   container.Bind<BattlefieldSystem>().WithHooks().NonLazy().WithArguments(
       _fog.Get(), _bulletTimeMask.Get(), _bossMoveBoundaryMinPosition, _bossMoveBoundarySize);
-  container.Bind<GamePlaySystem>();
+  container.Bind<GamePlaySystem>().WithHooks();
   // The waves and the items: the controllers are the battlefield's own components.
   if (_minionController) {
     container.BindInstance(_minionController.Get());
@@ -60,6 +76,11 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
   container.Bind<CameraController>();
   container.Bind<EnemySystem>().WithHooks();
   container.Bind<VFXSystem>().WithHooks().WithArguments(&container, _effects ? _effects.Get() : &GetGameObject());
+  // The phase machine ticks after the battle controller.
+  container.Bind<StagePhaseManager>().WithHooks().Construct(&StagePhaseManager::Construct);
+  container.Bind<OnlyBossStagePhase>();
+  container.Bind<OnlyMinionsStagePhase>();
+  container.Bind<BossWithMinionsStagePhase>();
 }
 
 }  // namespace stelvane

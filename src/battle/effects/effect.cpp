@@ -13,6 +13,14 @@ namespace stelvane {
 void Effect::Describe(engine::Fields& fields) {
   fields.Value("keepTime", _keepTime);
   fields.Objects("renderers", _renderers);
+  // Parts of the effect's own object live as long as it does, through every life the pool gives it, while
+  // a reference reads as null from the first return to the pool on.
+  if (fields.Reading()) {
+    _parts.clear();
+    for (const auto& renderer : _renderers) {
+      if (renderer) _parts.push_back(renderer.Get());
+    }
+  }
 }
 
 void Effect::OnSpawned(glm::vec3 position, glm::vec3 scale, float rotation, EffectPool* pool) {
@@ -25,8 +33,8 @@ void Effect::OnSpawned(glm::vec3 position, glm::vec3 scale, float rotation, Effe
   SetSortingLayer("Default");
   GetGameObject().SetActive(true);
   // A reused instance plays its particles from the start again.
-  for (const auto& renderer : _renderers) {
-    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(renderer.Get())) {
+  for (engine::RenderComponent* renderer : _parts) {
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(renderer)) {
       particles->Clear();
       particles->Play();
     }
@@ -43,9 +51,7 @@ void Effect::Dispose() {
 }
 
 void Effect::SetSortingLayer(std::string_view layer) {
-  for (const auto& renderer : _renderers) {
-    if (renderer) renderer->SetSortingLayer(layer);
-  }
+  for (engine::RenderComponent* renderer : _parts) renderer->SetSortingLayer(layer);
 }
 
 void Effect::Update() {

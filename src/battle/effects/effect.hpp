@@ -45,6 +45,7 @@ class Effect : public engine::Component {
  private:
   Injected<engine::FrameClock> _clock;
   std::vector<engine::Ref<engine::RenderComponent>> _renderers;
+  std::vector<engine::RenderComponent*> _parts;
   EffectPool* _pool = nullptr;
   float _elapsed = 0;
 };

@@ -14,8 +14,7 @@ void BackgroundController::Describe(engine::Fields& fields) { fields.Objects("ba
 
 void BackgroundController::SetupBackground(const std::string& backgroundName, std::function<void()> completion) {
   if (_developerOverride) return;
-  const std::string address =
-      engine::Format(Constant::GamePlaySpriteAssetJpgPath, engine::Format("Bg/{0}", backgroundName));
+  const std::string address = engine::Format(BackgroundAddress, backgroundName);
   _resSystem->LoadSpriteAsync(address,
                               [this, self = engine::Ref<BackgroundController>(this),
                                completion = std::move(completion)](std::shared_ptr<const engine::Sprite> sprite) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/inject/injected.hpp"
@@ -24,7 +25,9 @@ class ResSystem;
 /// panel may override it with a picture of its own until it gives the override up.
 class BackgroundController final : public engine::Component {
  public:
-  /// Loads "GamePlay/Bg/<name>.jpg" and puts it on every renderer (none when it failed), then calls
+  static constexpr std::string_view BackgroundAddress = "GamePlay/Backgrounds/{0}.png";
+
+  /// Loads the picture of `BackgroundAddress` and puts it on every renderer (none when it failed), then calls
   /// `completion`. While the override is on nothing happens and `completion` is never called.
   void SetupBackground(const std::string& backgroundName, std::function<void()> completion);
   /// A texture turns the override on; null turns it off and brings the last loaded background back.

@@ -114,10 +114,11 @@ class Minion : public Unit, public engine::TriggerListener {
   Injected<engine::FrameClock> _clock;
   Injected<engine::Random> _random;
 
-  engine::Ref<engine::WorldText> _hpText;
-  engine::Ref<engine::SpriteRenderer> _body;
-  engine::Ref<engine::GameObject> _slowDownMark;
-  engine::Ref<engine::GameObject> _speedUpMark;
+  // Parts of the template's own tree, by pointer: a reference would read as null from the second life on.
+  engine::WorldText* _hpText = nullptr;
+  engine::SpriteRenderer* _body = nullptr;
+  engine::GameObject* _slowDownMark = nullptr;
+  engine::GameObject* _speedUpMark = nullptr;
   MinionPushHandler* _pushHandler = nullptr;
   MinionScaleHandler* _scaleHandler = nullptr;
   Attacker* _attacker = nullptr;

@@ -27,6 +27,10 @@ constexpr float kItemScaleRate = 0.5f;
 constexpr float kRateTolerance = 1e-6f;
 constexpr double kLargeAmount = 1000;
 
+bool HasWaves(const MinionSpawnSetting& setting) {
+  return setting.MinMinionsPerWave != 0 || setting.MaxMinionsPerWave != 0;
+}
+
 /// Nearest whole number in single precision, halves to the even neighbour.
 double RoundSingle(double value) { return static_cast<double>(std::nearbyint(static_cast<float>(value))); }
 }  // namespace
@@ -109,7 +113,7 @@ void MinionController::UpdateSetting(const MinionSpawnSetting& setting) {
 
 void MinionController::BeginWaves() {
   // Rules without waves set nothing up; the phase has only its boss.
-  if (_setting.MinMinionsPerWave == 0 && _setting.MaxMinionsPerWave == 0) return;
+  if (!HasWaves(_setting)) return;
   _waveRoutine = StartRoutine(DoInit(), "MinionWaves");
 }
 
@@ -147,6 +151,7 @@ Routine MinionController::DoSpawn() {
     // A pause holds the waves back; only the end of live play (a death, a phase's end) stops them.
     while (_gamePlaySystem->State() == GamePlayState::GamePaused) co_await NextFrame();
     if (_gamePlaySystem->State() != GamePlayState::GameStarted) co_return;
+    if (!HasWaves(_setting)) co_return;  // new rules without waves end the loop quietly
 
     const int count = _random->Range(_setting.MinMinionsPerWave, _setting.MaxMinionsPerWave + 1);
     const double total = WaveTotal(_setting);

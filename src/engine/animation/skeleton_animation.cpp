@@ -87,9 +87,22 @@ void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
   _local.assign(bones, {});
   _bones.assign(bones, glm::mat3(1));
   _attachments.assign(slots, -1);
+  _restAttachments.assign(slots, -1);
+  for (std::size_t i = 0; i < slots; ++i) _restAttachments[i] = _data->Slots()[i].attachment;
   _slotColors.assign(slots, Color::White());
   _posed.assign(slots, {});
   Pose();
+}
+
+bool SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view attachment) {
+  if (!_data) return false;
+  const int index = _data->FindSlot(slot);
+  if (index < 0) return false;
+  const int shown = _data->Slots()[static_cast<std::size_t>(index)].FindAttachment(attachment);
+  if (shown < 0) return false;
+  _restAttachments[static_cast<std::size_t>(index)] = shown;
+  Pose();
+  return true;
 }
 
 const AnimationData* SkeletonAnimation::Find(std::string_view name) const {
@@ -245,7 +258,7 @@ void SkeletonAnimation::Pose() {
   const auto& slots = _data->Slots();
   for (std::size_t i = 0; i < bones.size(); ++i) _local[i] = {bones[i].position, bones[i].rotation, bones[i].scale};
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    _attachments[i] = slots[i].attachment;
+    _attachments[i] = _restAttachments[i];
     _slotColors[i] = slots[i].color;
   }
   for (const Track& track : _tracks) {

@@ -62,6 +62,11 @@ class SkeletonAnimation : public Component {
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { _color.a = alpha; }
 
+  /// Shows `attachment` on `slot` at rest, in place of the setup pose's (a boss's crystal cracking from phase to
+  /// phase); keys of a playing animation still change it while they play. False for an unknown slot or
+  /// attachment, which changes nothing.
+  bool SetAttachment(std::string_view slot, std::string_view attachment);
+
   /// Moves the animations on by `seconds` (before the time scale) and poses the skeleton.
   void Advance(float seconds);
 
@@ -129,6 +134,7 @@ class SkeletonAnimation : public Component {
   std::vector<Local> _local;
   std::vector<glm::mat3> _bones;  // skeleton space
   std::vector<int> _attachments;
+  std::vector<int> _restAttachments;
   std::vector<Color> _slotColors;
   mutable std::vector<PosedSlot> _posed;
 

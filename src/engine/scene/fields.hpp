@@ -68,6 +68,15 @@ class Fields {
     }
   }
 
+  /// A part of the template's own tree held by pointer. It lives as long as the object does, through every
+  /// life that a pool gives it, while a reference to it would read as null from the first return to the pool.
+  template <typename T>
+  void Object(std::string_view name, T*& pointer) {
+    Ref<T> ref(pointer);
+    Object(name, ref);
+    if (_mode == Mode::Read && ref) pointer = ref.Get();
+  }
+
   /// A list of references: a template names each.
   template <typename T>
   void Objects(std::string_view name, std::vector<Ref<T>>& refs) {

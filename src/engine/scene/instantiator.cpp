@@ -1,5 +1,7 @@
 #include "engine/scene/instantiator.hpp"
 
+#include <algorithm>
+
 #include "engine/inject/container.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/fields.hpp"
@@ -138,9 +140,15 @@ GameObject* Instantiator::Instantiate(const TemplateNode& node, GameObject* pare
     if (!installers.empty()) {
       Container* above = root->GetContainer();
       if (!above) throw TemplateError(fmt::format("{}: installers need a container above them", node.source));
-      auto* context = root->AddComponent<ObjectContext>();
-      context->Open(*above);
-      for (Installer* installer : installers) installer->InstallBindings(context->GetContainer());
+      const bool shared = std::all_of(installers.begin(), installers.end(),
+                                      [](const Installer* installer) { return installer->FillsEnclosingContainer(); });
+      if (shared) {
+        for (Installer* installer : installers) installer->InstallBindings(*above);
+      } else {
+        auto* context = root->AddComponent<ObjectContext>();
+        context->Open(*above);
+        for (Installer* installer : installers) installer->InstallBindings(context->GetContainer());
+      }
     }
 
     for (Pending& item : builder.pending) {

@@ -1,5 +1,6 @@
 #include "framework/composition/game_host.hpp"
 
+#include "battle/composition/game_play_scene.hpp"
 #include "framework/composition/game_halt.hpp"
 #include "framework/composition/game_installer.hpp"
 #include "framework/composition/presentation.hpp"
@@ -201,8 +202,11 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
 
   engine::GameObject* root = _scene->CreateObject("GameRoot");
   _installer = root->AddComponent<GameInstaller>();
+  _installer->SetLaunches(_options.startGame);
   _installer->InstallBindings(*_container);
-  // The interface installer comes after the root one, as the main scene lists them.
+  // The battlefield and the interface follow the root installer, as the main scene lists them.
+  GamePlayScene::Compose(*_container, *_scene, *_assets, _presentation->GetTemplateLoader(),
+                         _presentation->GetInstantiator(), _log);
   _scene->CreateObject("UI")->AddComponent<UIInstaller>()->InstallBindings(*_container);
   if (_options.beforeStart) _options.beforeStart(*this);
   _container->Start();

@@ -63,6 +63,8 @@ struct HostOptions {
   std::optional<std::int64_t> nowMilliseconds;
   std::filesystem::path overrideDir;
   bool developer = false;
+  /// False: everything is made but the game does not start, so a test or a tool shows only what it places.
+  bool startGame = true;
   /// A link that opened the game; the game hears of it as attribution starts.
   std::string link;
   /// Called once everything is made, just before the game starts: the playtest tool prepares saved values and

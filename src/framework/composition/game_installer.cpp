@@ -1,6 +1,9 @@
 #include "framework/composition/game_installer.hpp"
 
 #include "battle/minion/minion_system.hpp"
+#include "battle/procedures/battle_procedure.hpp"
+#include "battle/procedures/stage_lose_procedure.hpp"
+#include "battle/procedures/stage_won_procedure.hpp"
 #include "battle/quorath/quorath_system.hpp"
 #include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
@@ -86,7 +89,7 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   // The order below is the order of the initialise and tick hooks, and the reverse of shut-down.
   container.Bind<GlobalSetting>().NonLazy();
   container.Bind<GameProcedureSystem>().WithHooks().Construct(&GameProcedureSystem::Construct);
-  container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
+  if (_launches) container.BindListMember<BaseGameProcedure, GameLaunchProcedure>();
   container.BindListMember<BaseGameProcedure, GlobalConfigInitProcedure>();
   // Start-up and home.
   container.BindListMember<BaseGameProcedure, SDKInitializeProcedure>();
@@ -94,6 +97,10 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseGameProcedure, ModuleInitDataProcedure>();
   container.BindListMember<BaseGameProcedure, GameStartProcedure>();
   container.BindListMember<BaseGameProcedure, MainProcedure>();
+  // The battle and its results.
+  container.BindListMember<BaseGameProcedure, BattleProcedure>();
+  container.BindListMember<BaseGameProcedure, StageWonProcedure>();
+  container.BindListMember<BaseGameProcedure, StageLoseProcedure>();
   container.Bind<StartupScene>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);

@@ -14,10 +14,15 @@ class GameInstaller final : public engine::Installer {
   void Describe(engine::Fields& fields) override;
 
   /// `paused` is true when the application goes to the background and false when it returns.
+  /// Without the launch the systems are all bound but no procedure ever runs: a test or a tool then sees only
+  /// what it places in the scene itself. Set before the bindings are installed.
+  void SetLaunches(bool launches) { _launches = launches; }
+
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
 
  private:
+  bool _launches = true;
   engine::Container* _container = nullptr;
   // The mixer's two mixes: everything at full volume at home, the music a little lower in battle so that
   // the fight is heard over it.

@@ -56,8 +56,9 @@ class FireBall final : public engine::Component {
   void Unsubscribe();
   float PictureWidth() const;
 
-  engine::Ref<engine::SpriteRenderer> _spriteRenderer;
-  engine::Ref<engine::GameObject> _effectPoint;
+  // Parts of the template's own tree, by pointer, since the object lives through many flights.
+  engine::SpriteRenderer* _spriteRenderer = nullptr;
+  engine::GameObject* _effectPoint = nullptr;
   std::string _image = "GamePlay/Magic/fireball_1.png";
   std::string _upgradedImage = "GamePlay/Magic/fireball_2.png";
   /// The row's spacing while no picture is shown yet, in units.

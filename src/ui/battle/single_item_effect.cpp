@@ -2,13 +2,11 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/format.hpp"
-#include "engine/render/sprite.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/label.hpp"
 #include "framework/localization/localization_system.hpp"
-#include "framework/resources/res_system.hpp"
 
 namespace stelvane {
 
@@ -41,15 +39,11 @@ std::optional<engine::Color> SingleItemEffect::ColorOf(std::int32_t itemId) {
 
 void SingleItemEffect::Initialize(const ItemEffectView& itemInfo) {
   _itemInfo = itemInfo;
-  const std::uint32_t request = ++_iconRequest;
-  Ref<SingleItemEffect> self(this);
-  _resSystem->LoadSpriteAsync(engine::Format("Item/buff_{0}.png", itemInfo.Id),
-                              [self, request](std::shared_ptr<const engine::Sprite> sprite) {
-                                SingleItemEffect* entry = self.Get();
-                                if (!entry || !sprite || request != entry->_iconRequest || !entry->_icon) return;
-                                entry->_iconSprite = std::move(sprite);
-                                entry->_icon->SetSprite(entry->_iconSprite.get());
-                              });
+  // The picture library behind the interface loads it; an entry shown again for its own item keeps its icon.
+  if (_icon) {
+    std::string address = engine::Format("Item/buff_{0}.png", itemInfo.Id);
+    if (_icon->SpriteAddress() != address) _icon->SetSpriteAddress(std::move(address));
+  }
   if (_itemName) _itemName->SetText(_localizationSystem->GetText(engine::Format("Item/Item_{0}", itemInfo.Id)));
   if (_countDownImg) {
     if (const auto color = ColorOf(itemInfo.Id)) _countDownImg->SetColor(*color);

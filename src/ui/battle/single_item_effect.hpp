@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "engine/core/color.hpp"
@@ -13,13 +12,11 @@ namespace engine {
 class FrameClock;
 class Image;
 class Label;
-struct Sprite;
 }  // namespace engine
 
 namespace stelvane {
 
 class LocalizationSystem;
-class ResSystem;
 
 /// One running item on the battle screen: its icon and name, and a ring in the item's colour that drains
 /// over its time in game time, so a pause holds it. It hides itself when the time is up.
@@ -45,15 +42,11 @@ class SingleItemEffect final : public engine::Component {
   Ref<engine::Image> _icon;
   Ref<engine::Label> _itemName;
   Ref<engine::Image> _countDownImg;
-  Injected<ResSystem> _resSystem;
   Injected<LocalizationSystem> _localizationSystem;
   Injected<engine::FrameClock> _clock;
   float _interval = 0;
   bool _isActive = false;
   ItemEffectView _itemInfo;
-  // Keeps the icon shown alive, and drops an icon that arrives after a newer item took the entry.
-  std::shared_ptr<const engine::Sprite> _iconSprite;
-  std::uint32_t _iconRequest = 0;
 };
 
 }  // namespace stelvane

@@ -187,6 +187,22 @@ TEST_F(SkeletonTest, PosesAtKnownTimesWithLinearAndSteppedKeys) {
   EXPECT_FALSE(Slot(1).Visible());
 }
 
+TEST_F(SkeletonTest, ARestingAttachmentStandsInForTheSetupPoseUntilAKeyPlays) {
+  EXPECT_FALSE(skeleton->SetAttachment("tail", "fist"));
+  EXPECT_FALSE(skeleton->SetAttachment("hand", "claw"));
+  EXPECT_EQ(Slot(1).picture, "Test/open.png");
+  ASSERT_TRUE(skeleton->SetAttachment("hand", "fist"));
+  EXPECT_EQ(Slot(1).picture, "Test/fist.png");
+  skeleton->SetAnimation(0, "Wave", false);
+  Run(0.875);
+  EXPECT_EQ(Slot(1).picture, "") << "the animation's key still wins while it plays";
+  skeleton->ClearTracks();
+  Run(1.0 / 64);
+  EXPECT_EQ(Slot(1).picture, "Test/fist.png");
+  skeleton->SetSkeleton(data);
+  EXPECT_EQ(Slot(1).picture, "Test/open.png") << "a new skeleton starts from its own setup pose";
+}
+
 TEST_F(SkeletonTest, EasedKeysFollowTheirEase) {
   skeleton->SetAnimation(0, "Show", false);
   Run(0.25);

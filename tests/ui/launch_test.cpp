@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "battle/stage/stage_info.hpp"
+#include "battle/stage/stage_phase_info.hpp"
+#include "battle/stage/stage_system.hpp"
+#include "engine/inject/container.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/storage/preferences.hpp"
+#include "framework/config/global_setting.hpp"
+#include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/game_start_procedure.hpp"
+#include "framework/procedures/main_procedure.hpp"
+#include "framework/procedures/startup_scene.hpp"
+#include "framework/constants/constant.hpp"
+#include "framework/resources/asset_state.hpp"
+#include "progression/economy_types.hpp"
+#include "progression/pack_system.hpp"
+#include "progression/stamina_system.hpp"
+#include "progression/tutorial_system.hpp"
+#include "services/media/video_info.hpp"
+#include "services/media/video_system.hpp"
+#include "ui/download/downloading_screen.hpp"
+#include "ui/reward/sign_in_screen.hpp"
+#include "ui/ui_button.hpp"
+#include "ui/ui_host_fixture.hpp"
+#include "ui/ui_screen.hpp"
+
+namespace stelvane {
+namespace launch_test {
+
+/// Stands in for the battle, which home and a first launch hand over to by its name.
+class BattleProcedure final : public BaseGameProcedure {
+ public:
+  void OnEnter() override {
+    ++entered;
+    if (onEnter) onEnter();
+  }
+  int entered = 0;
+  std::function<void()> onEnter;
+};
+
+/// Stands in for screens that other parts of the game build: it opens and closes and nothing more.
+class PlainScreen final : public UIScreen {};
+
+}  // namespace launch_test
+
+namespace {
+
+using launch_test::PlainScreen;
+
+class LaunchTest : public UiHostFixture {
+ protected:
+  LaunchTest() {
+    beforeStart = [this](GameHost& game) {
+      game.GetContainer().BindListMember<BaseGameProcedure, launch_test::BattleProcedure>();
+      for (const auto& [key, value] : saved) game.GetPreferences().SetInt(key, value);
+    };
+  }
+
+  void StartGame() {
+    Start([](engine::ComponentRegistry& registry) { registry.Register<PlainScreen>("PlainScreen"); });
+  }
+  /// Lays a plain screen over the address of a screen another part of the game builds.
+  void StandIn(const std::string& screenId) {
+    AddTemplate("UI/" + screenId + ".prefab",
+                "rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}\ncomponents: {PlainScreen: {}}\n");
+  }
+
+  GameProcedureSystem& Machine() const { return Resolve<GameProcedureSystem>(); }
+  launch_test::BattleProcedure& Battle() const { return Resolve<launch_test::BattleProcedure>(); }
+  MainProcedure& Home() const { return Resolve<MainProcedure>(); }
+  int Stamina() const { return host->GetPreferences().GetInt("stamina_value", -1); }
+  int Cost() const { return Resolve<GlobalSetting>().ConsumeSpPerLevel; }
+  bool UntilBattle(int limit = 1200) {
+    return RunUntil([this] { return Machine().Current() == &Battle(); }, limit);
+  }
+  bool IsOpen(std::string_view screenId) const { return !Ui().IsScreenClosed(screenId); }
+  /// The stage's own videos and follow-ups, as the start waits for them.
+  std::vector<std::shared_ptr<VideoInfo>> StageVideos() const {
+    std::vector<std::shared_ptr<VideoInfo>> videos;
+    for (const auto& phase : Resolve<StageSystem>().CurrentStageInfo()->StagePhaseList) {
+      for (const auto id : {phase->QuorathVideo, phase->QuorathNextVideo}) {
+        if (id && Resolve<VideoSystem>().GetVideo(*id)) videos.push_back(Resolve<VideoSystem>().GetVideo(*id));
+      }
+    }
+    return videos;
+  }
+
+  std::vector<std::pair<std::string, int>> saved;
+};
+
+TEST_F(LaunchTest, AFirstLaunchGoesStraightIntoTheFirstBattleAndPaysItOnce) {
+  StartGame();
+  bool loadingGoneOnEntry = false;
+  Battle().onEnter = [&] { loadingGoneOnEntry = Resolve<StartupScene>().IsFinished(); };
+  ASSERT_TRUE(RunUntil([&] { return Resolve<StartupScene>().HasArrived(); }, 30)) << "the splash comes up";
+  ASSERT_TRUE(UntilBattle());
+  EXPECT_EQ(Battle().entered, 1);
+  EXPECT_TRUE(loadingGoneOnEntry) << "the loading bar is gone before the battle begins";
+  EXPECT_EQ(host->GetPreferences().GetInt(GameStartProcedure::FirstOpenFlag), 1);
+  EXPECT_EQ(Stamina(), Resolve<GlobalSetting>().MaxSp - Cost());
+  Frames(2);
+  EXPECT_FALSE(GetScene().Find("UIRoot")->Find("StartScene")) << "nothing of the start scene is left";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(LaunchTest, AReturningPlayerGoesHomeWithFullStamina) {
+  saved = {{"first_open_flag", 1}};
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  Frames(10);
+  EXPECT_EQ(Battle().entered, 0);
+  EXPECT_EQ(Stamina(), Resolve<GlobalSetting>().MaxSp);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The first boss video is prepared at start-up only when it is on the device (the content of this build has
+// none, which the first test covers); one that is there but will not play does not hold start-up either.
+TEST_F(LaunchTest, StartUpGoesOnWhenTheFirstBossVideoWillNotPlay) {
+  AddTemplate("v/1/101.mp4", "not a video at all");
+  StartGame();
+  EXPECT_TRUE(UntilBattle()) << "start-up reached its end";
+  ASSERT_FALSE(errors.empty()) << "the broken video is reported";
+  for (const std::string& error : errors) EXPECT_NE(error.find(".mp4"), std::string::npos) << error;
+}
+
+TEST_F(LaunchTest, AStageIsPaidOnceAndOnlyWhileHomeIsCurrent) {
+  saved = {{"first_open_flag", 1}};
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  const int full = Stamina();
+  // Two taps in one frame, and the downloads' late answer on top: one start, one payment.
+  Home().StartGame();
+  Home().StartGame();
+  Home().DoStart();
+  EXPECT_EQ(Stamina(), full - Cost());
+  EXPECT_TRUE(Home().IsStartGame());
+  ASSERT_TRUE(UntilBattle(3));
+  EXPECT_EQ(Battle().entered, 1);
+  Home().DoStart();
+  Home().StartGame();
+  Home().Train();
+  EXPECT_EQ(Stamina(), full - Cost()) << "home is not current: nothing is paid";
+  Frames(3);
+  EXPECT_EQ(Machine().Current(), &Battle());
+}
+
+TEST_F(LaunchTest, WithoutStaminaTheTopUpOpensAndNoBattleStarts) {
+  saved = {{"first_open_flag", 1}, {"stamina_value", 1}};
+  StandIn("StaminaPoint/AddStaminaPointScreen");
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  Home().StartGame();
+  EXPECT_FALSE(Home().IsStartGame());
+  EXPECT_TRUE(RunUntil([&] { return IsOpen(MainProcedure::AddStaminaScreenId); }, 10));
+  Frames(5);
+  EXPECT_EQ(Battle().entered, 0);
+  EXPECT_EQ(Stamina(), 1);
+}
+
+// A start waits behind the downloading screen for the stage's videos. A failure offers the retry, which asks
+// for every listed video again; the start then follows once they are all in, told by a signal or not.
+TEST_F(LaunchTest, AFailedDownloadOffersARetryAndTheStartFollowsOnceTheVideosAreIn) {
+  saved = {{"first_open_flag", 1}};
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  auto& videos = Resolve<VideoSystem>();
+  const auto listed = StageVideos();
+  ASSERT_FALSE(listed.empty());
+  for (const auto& video : listed) videos.SetVideoState(*video, AssetState::None);
+  const int full = Stamina();
+
+  Home().StartGame();
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(DownloadingScreen::ScreenName); }, 10));
+  // The videos are not in this build's content, so every download fails.
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(DownloadingScreen::FailedScreenName); }, 120));
+  EXPECT_TRUE(IsOpen(DownloadingScreen::ScreenName)) << "the progress stays open beneath";
+  EXPECT_EQ(Stamina(), full) << "nothing is paid for a start that waits";
+  errors.clear();
+
+  auto* failed = Ui().GetScreen<UIScreen>(DownloadingScreen::FailedScreenName);
+  ASSERT_NE(failed, nullptr);
+  auto* retry = failed->GetGameObject().Find("dialog/retryButton")->GetComponent<UIButton>();
+  retry->onClick().Invoke();
+  for (const auto& video : listed) EXPECT_TRUE(videos.IsDownloading(video->VideoId)) << video->VideoId;
+  // The videos arrive by another way (found on the device) with no completion for the screen to hear.
+  for (const auto& video : listed) videos.CompleteDownloadState(video->VideoId);
+  ASSERT_TRUE(RunUntil([&] { return Home().IsStartGame() || Machine().Current() == &Battle(); }, 10));
+  EXPECT_EQ(Stamina(), full - Cost());
+  ASSERT_TRUE(UntilBattle(5));
+  Frames(2);
+  EXPECT_FALSE(IsOpen(DownloadingScreen::ScreenName));
+  EXPECT_EQ(Stamina(), full - Cost()) << "paid once";
+}
+
+// At stage 7 the sign-in calendar and then the spell pack follow the tutorials. Leaving home ends the routine,
+// so nothing of it opens over the battle.
+TEST_F(LaunchTest, PopUpsComeInOrderAndEndWithHome) {
+  saved = {{"first_open_flag", 1}, {"stage_current_1", 7}};
+  StandIn("Main/MainScreen");
+  StandIn("Pack/MagicPackScreen");
+  StartGame();
+  ASSERT_TRUE(UntilHome());
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(SignInScreen::ScreenName); }, 120));
+  EXPECT_FALSE(IsOpen(MainProcedure::MagicPackScreenId)) << "one pop-up at a time";
+  Ui().GetScreen<SignInScreen>(SignInScreen::ScreenName)->Close();
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(MainProcedure::MagicPackScreenId); }, 30));
+  EXPECT_TRUE(Resolve<PackSystem>().HasNotice(Constant::MagicPackId));
+  EXPECT_TRUE(Home().HasOpenSignIn());
+  EXPECT_FALSE(Resolve<TutorialSystem>().IsTutorialCompleted(TutorialType::MagicUpgrade))
+      << "an upgrade tutorial that found nothing to point at is not done";
+
+  // A second visit: the sign-in is dealt with for this run and the pack was shown, so nothing opens; a start
+  // from home then leaves the routine behind.
+  Ui().GetScreen<UIScreen>(MainProcedure::MagicPackScreenId)->Close();
+  Frames(2);
+  Machine().ChangeProcedure<launch_test::BattleProcedure>();
+  Machine().ChangeProcedure<MainProcedure>();
+  EXPECT_TRUE(Home().IsRoutineRunning());
+  Home().StartGame();
+  ASSERT_TRUE(UntilBattle(3));
+  EXPECT_FALSE(Home().IsRoutineRunning());
+  Frames(120);
+  EXPECT_FALSE(IsOpen(SignInScreen::ScreenName));
+  EXPECT_FALSE(IsOpen(MainProcedure::MagicPackScreenId));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stelvane
