@@ -184,6 +184,10 @@ TEST_F(StelvaneTest, ComesFromItsTemplateWithItsPartsWiredAndRisesToItsPlaceAtHo
   EXPECT_NEAR(unit->GetTransform().LocalScale().x, 0.646f, 1e-6);
   EXPECT_NEAR(unit->StartPosition().y, -9.6f + 0.2f * 19.2f, 1e-3);
   EXPECT_TRUE(unit->Animation()->Skeleton()) << "the rig arrived";
+  engine::GameObject* minion = Enemy(unit->GetTransform().Position());
+  Frames(2);
+  EXPECT_EQ(deaths, 0) << "at home the body touches nothing";
+  host->GetScene().Destroy(minion);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
