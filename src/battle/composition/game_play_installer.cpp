@@ -72,8 +72,8 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
     container.BindInstance<MinionWaves>(_minionController.Get());
   }
   if (_itemController) container.BindInstance(_itemController.Get());
-  // The item system is also the battle controller's `BattleItems`; the Stelvane is reached when an item acts.
-  container.BindListMember<BattleItems, ItemSystem>().WithHooks();
+  container.Bind<ItemSystem>().WithHooks();
+  // The Stelvane, reached when an item acts.
   container.BindListMember<ItemEffectTarget, StelvaneItemEffects>();
   if (_backgroundController) container.BindInstance(_backgroundController.Get());
   container.Bind<CameraController>();

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "battle/gameplay/battle_items.hpp"
 #include "battle/item/item_info.hpp"
 #include "engine/inject/hooks.hpp"
 #include "framework/engine_names.hpp"
@@ -30,7 +29,7 @@ struct ItemEffectInactiveSignal;
 /// The battle's items as rules: which item a kill drops, how long each lasts, whether it helps the player,
 /// and what each one does to the Stelvane or to the minions when it takes effect and when its time is up.
 /// The item controller keeps the pickups and the timers.
-class ItemSystem final : public BattleItems, public engine::Initializable, public engine::LateDisposable {
+class ItemSystem final : public engine::Initializable, public engine::LateDisposable {
  public:
   static constexpr float DefaultDuration = 15;
   static constexpr float ReducedDebuffDuration = 10;
@@ -48,14 +47,14 @@ class ItemSystem final : public BattleItems, public engine::Initializable, publi
   void GenerateItem(std::span<const std::int32_t> itemIds, std::span<const int> weights, glm::vec3 position,
                     engine::Transform* target);
   void GenerateItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& weights,
-                    glm::vec3 position, engine::Transform* target) override;
+                    glm::vec3 position, engine::Transform* target);
   /// Puts an item into effect at once, with no pickup.
   void PickUpItem(std::int32_t itemId);
   float GetItemDuration(std::int32_t itemId) const;
   bool IsBuffItem(std::int32_t itemId) const;
   ItemInfo MakeItemInfo(std::int32_t itemId) const;
   /// The battle is left: running effects and pickups are dropped without being undone.
-  void ResetState() override;
+  void ResetState();
 
  private:
   void OnItemEffectActive(const ItemEffectActiveSignal& signal);
