@@ -105,6 +105,8 @@ class StelvaneTest : public ::testing::Test {
     options.overrideDir = folder / "override";
     options.headless = true;
     options.fixedDelayFrames = 1;
+    // The unit is tried in a battle container of the test's own, not in a game that plays its first battle.
+    options.startGame = false;
     host = std::make_unique<GameHost>(options, log);
     host->GetPresentation().Registry().Register<CountingMagic>("CountingMagic");
     host->GetPresentation().Registry().Register<QuietUltimate>("QuietUltimate");
