@@ -85,6 +85,8 @@ void QuorathView::LoadQuorathVideo(std::int32_t videoId, bool showLoading, bool 
 
 void QuorathView::OnPrepared(const engine::Texture* texture, bool delayedReveal,
                              const std::function<void()>& onLoaded) {
+  // A video that could not be prepared answers with no picture: the placeholder stays rather than a blank frame.
+  if (!texture) return;
   _isLoadedVideo = true;
   if (_rawImage) _rawImage->SetTexture(texture);
   if (delayedReveal) {
@@ -101,7 +103,7 @@ Routine QuorathView::RevealLater() {
 }
 
 void QuorathView::OnStarted(const engine::Texture* texture, bool delayedReveal, const std::function<void()>& onLoaded) {
-  if (delayedReveal || _isStartedVideo) return;
+  if (!texture || delayedReveal || _isStartedVideo) return;
   if (_rawImage && _rawImage->GetGameObject().ActiveSelf()) return;
   _isStartedVideo = true;
   if (_rawImage) _rawImage->SetTexture(texture);

@@ -10,6 +10,7 @@
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "framework/resources/template_factory.hpp"
+#include "ui/battle/ui_battle_screens.hpp"
 #include "ui/ui_components.hpp"
 #include "ui/ui_system.hpp"
 
@@ -51,6 +52,8 @@ void UIInstaller::InstallBindings(engine::Container& container) {
   if (!container.TryResolve<TemplateFactory>()) container.Bind<TemplateFactory>().WithArguments(&container);
 
   container.Bind<UISystem>().WithHooks();
+  // The battle's flow opens its screens through this.
+  container.BindListMember<BattleScreens, UIBattleScreens>();
 }
 
 }  // namespace stelvane

@@ -64,9 +64,11 @@ TEST_F(BattleScreenTest, TheQuitKeyPausesOnceAndRestsWhileTheBossOrTheStelvaneIs
   GamePlayScreen* screen = Open();
   ASSERT_NE(screen, nullptr);
   auto* quit = Part(*screen, "top/quitButton")->GetComponent<UIButton>();
+  // Outside a battle the pause reaches no procedure and says so, once for each pause asked for.
   quit->TriggerButtonClick();
   quit->TriggerButtonClick();  // a second tap before the menu is up
   EXPECT_TRUE(screen->IsPausedByQuit());
+  EXPECT_EQ(errors.size(), 1u) << "one pause";
   ASSERT_TRUE(RunUntil([&] { return !Ui().IsLoading(kQuit); }));
   auto* menu = Ui().GetScreen<GameQuitScreen>(kQuit);
   ASSERT_NE(menu, nullptr);
@@ -74,6 +76,7 @@ TEST_F(BattleScreenTest, TheQuitKeyPausesOnceAndRestsWhileTheBossOrTheStelvaneIs
   Tap(*Part(*menu, "dialog/continueButton"));
   EXPECT_TRUE(Ui().IsScreenClosed(kQuit));
   EXPECT_FALSE(screen->IsPausedByQuit()) << "resumed: the key works again";
+  EXPECT_EQ(errors.size(), 2u) << "one resume";
 
   Bus().Fire(QuorathKilledSignal{});
   EXPECT_EQ(TextOf(*screen, "top/hp/hpText"), "0");

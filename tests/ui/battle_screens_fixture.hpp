@@ -23,16 +23,13 @@ namespace stelvane {
 /// buttons where they are drawn and taking their pictures.
 class BattleScreensFixture : public UiHostFixture {
  protected:
+  /// Makes the game without starting it, so that only the screens a test shows are up, and loads the texts.
   void StartGame(const std::function<void(engine::ComponentRegistry&)>& registerComponents = {}) {
     startGame = false;
     Start(registerComponents);
     auto& texts = Resolve<LocalizationSystem>();
-    ASSERT_TRUE(UntilHome());
-    ASSERT_TRUE(texts.IsLoaded());
-    Seconds(1);
-    // Home asks for the boss videos, which the test content does not have; that is start-up's business, and
-    // what the battle's screens log from here on is theirs.
-    errors.clear();
+    texts.InitializeLanguage();
+    ASSERT_TRUE(RunUntil([&] { return texts.IsLoaded(); }));
   }
 
   /// Shows the screen and waits for its first load; null (and a failure) when it does not come.
@@ -75,7 +72,8 @@ class BattleScreensFixture : public UiHostFixture {
   /// Starts the ad service and waits until a rewarded video is loaded.
   void MakeRewardedVideoReady() {
     AdSystem& ads = Resolve<AdSystem>();
-    ASSERT_TRUE(RunUntil([&] { return ads.IsInitialized(); })) << "start-up starts the ad service";
+    ads.Initialize(0);
+    ASSERT_TRUE(RunUntil([&] { return ads.IsInitialized(); }));
     ads.LoadRewardVideoAd();
     Seconds(2);
   }

@@ -1,31 +1,85 @@
 #include "ui/battle/battle_links.hpp"
 
+#include "battle/gameplay/game_play_system.hpp"
 #include "battle/item/item_info.hpp"
+#include "battle/procedures/battle_procedure.hpp"
+#include "battle/procedures/stage_lose_procedure.hpp"
+#include "battle/procedures/stage_won_procedure.hpp"
 #include "battle/stage/stage_type.hpp"
+#include "battle/stelvane/stelvane.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
 #include "progression/economy_types.hpp"
 #include "progression/reward_info.hpp"
+#include "spells/behaviour/ultimate_skill_magic_base.hpp"
 #include "ui/reward/reward_received_view.hpp"
 #include "ui/reward/reward_screen_data.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane::battle_links {
 
-// The procedures, the Stelvane and the ultimate skill are linked in here as they join the game; until then
-// each of their calls does nothing and answers as if the piece were idle.
+namespace {
+// The procedure that runs a stage of this type; none for a type whose procedure the game does not have.
+BattleProcedure* StageProcedure(GameProcedureSystem& procedures, StageType stageType) {
+  if (stageType == StageType::Training) return nullptr;
+  return dynamic_cast<BattleProcedure*>(procedures.Current());
+}
 
-void Pause(GameProcedureSystem&, StageType) {}
-void Resume(GameProcedureSystem&, StageType) {}
-void BackToHome(GameProcedureSystem&, StageType) {}
-void WonBackToHome(GameProcedureSystem&, bool) {}
-void LoseBackToHome(GameProcedureSystem&) {}
+Stelvane* StelvaneOf(const GamePlaySystem* gamePlay) {
+  return gamePlay ? dynamic_cast<Stelvane*>(gamePlay->Stelvane()) : nullptr;
+}
+}  // namespace
 
-engine::Ref<UltimateSkillMagicBase> UltimateSkill(const GamePlaySystem*) { return {}; }
-bool IsShooting(const GamePlaySystem*) { return false; }
-void SetUltimateSkillReady(const GamePlaySystem*, bool) {}
-UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>&) { return {}; }
-bool Release(const engine::Ref<UltimateSkillMagicBase>&) { return false; }
+bool Pause(GameProcedureSystem& procedures, StageType stageType) {
+  BattleProcedure* procedure = StageProcedure(procedures, stageType);
+  if (procedure) procedure->Pause();
+  return procedure != nullptr;
+}
+
+bool Resume(GameProcedureSystem& procedures, StageType stageType) {
+  BattleProcedure* procedure = StageProcedure(procedures, stageType);
+  if (procedure) procedure->Resume();
+  return procedure != nullptr;
+}
+
+bool BackToHome(GameProcedureSystem& procedures, StageType stageType) {
+  BattleProcedure* procedure = StageProcedure(procedures, stageType);
+  if (procedure) procedure->BackToHome();
+  return procedure != nullptr;
+}
+
+void WonBackToHome(GameProcedureSystem& procedures, bool multiplied) {
+  procedures.CurrentAs<StageWonProcedure>().BackToHome(multiplied);
+}
+
+void LoseBackToHome(GameProcedureSystem& procedures) { procedures.CurrentAs<StageLoseProcedure>().BackToHome(); }
+
+engine::Ref<UltimateSkillMagicBase> UltimateSkill(const GamePlaySystem* gamePlay) {
+  Stelvane* stelvane = StelvaneOf(gamePlay);
+  return stelvane ? engine::Ref<UltimateSkillMagicBase>(stelvane->UltimateSkill())
+                  : engine::Ref<UltimateSkillMagicBase>();
+}
+
+bool IsShooting(const GamePlaySystem* gamePlay) {
+  Stelvane* stelvane = StelvaneOf(gamePlay);
+  return stelvane && stelvane->IsShooting();
+}
+
+void SetUltimateSkillReady(const GamePlaySystem* gamePlay, bool ready) {
+  if (Stelvane* stelvane = StelvaneOf(gamePlay)) stelvane->SetUltimateSkillReady(ready);
+}
+
+UltimateSkillView Read(const engine::Ref<UltimateSkillMagicBase>& skill) {
+  const UltimateSkillMagicBase* magic = skill.Get();
+  if (!magic) return {};
+  return {magic->IsInitialized(), magic->IsCoolingDown(), magic->IsReleasing(), magic->CoolDownTime(),
+          magic->CoolDownInterval()};
+}
+
+bool Release(const engine::Ref<UltimateSkillMagicBase>& skill) {
+  UltimateSkillMagicBase* magic = skill.Get();
+  return magic && magic->ReleaseMagic();
+}
 
 std::optional<ItemEffectView> ItemOf(const ItemEffectActiveSignal& signal) {
   if (!signal.Item) return std::nullopt;

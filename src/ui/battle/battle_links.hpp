@@ -36,13 +36,15 @@ struct UltimateSkillView {
 
 /// The calls the battle's screens make on the battle around them: the procedure that runs the stage, the
 /// Stelvane and its ultimate, the item that took effect and the reward fly-in. They are gathered here so that
-/// the screens speak to one narrow place, and each does nothing when the piece it needs is absent.
+/// the screens speak to one narrow place; each does nothing when the piece it needs is absent (no battle
+/// scene, no Stelvane, no skill), and a training stage's quit does nothing until the game has training.
 namespace battle_links {
 
-// The procedure of the stage: the training procedure for a training stage, else the battle procedure.
-void Pause(GameProcedureSystem& procedures, StageType stageType);
-void Resume(GameProcedureSystem& procedures, StageType stageType);
-void BackToHome(GameProcedureSystem& procedures, StageType stageType);
+// The procedure of the stage: the training procedure for a training stage, else the battle procedure. Each
+// answers false, doing nothing, when that procedure is not the current one.
+bool Pause(GameProcedureSystem& procedures, StageType stageType);
+bool Resume(GameProcedureSystem& procedures, StageType stageType);
+bool BackToHome(GameProcedureSystem& procedures, StageType stageType);
 /// The result procedures' way home; `multiplied` after the reward was multiplied by a video.
 void WonBackToHome(GameProcedureSystem& procedures, bool multiplied);
 void LoseBackToHome(GameProcedureSystem& procedures);

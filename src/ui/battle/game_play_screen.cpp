@@ -3,6 +3,7 @@
 #include "battle/gameplay/game_play_system.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "engine/animation/tween_runner.hpp"
+#include "engine/core/log.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
@@ -152,20 +153,28 @@ void GamePlayScreen::QuitConfirm() {
   _pausedByQuit = true;
   Ref<GamePlayScreen> self(this);
   GameProcedureSystem& procedures = *_gameProcedureSystem;
-  GetUISystem().ShowScreen(
-      GameQuitScreen::ScreenName, UITier::TierB,
-      GameQuitScreenData{[&procedures, stageType] { battle_links::BackToHome(procedures, stageType); },
-                         [self] {
-                           if (GamePlayScreen* screen = self.Get()) screen->ResumeFromQuit();
-                         }});
-  battle_links::Pause(procedures, stageType);
+  GetUISystem().ShowScreen(GameQuitScreen::ScreenName, UITier::TierB,
+                           GameQuitScreenData{[self, &procedures, stageType] {
+                                                if (!battle_links::BackToHome(procedures, stageType) && self)
+                                                  self->ReportNoBattle();
+                                              },
+                                              [self] {
+                                                if (GamePlayScreen* screen = self.Get()) screen->ResumeFromQuit();
+                                              }});
+  if (!battle_links::Pause(procedures, stageType)) ReportNoBattle();
+}
+
+void GamePlayScreen::ReportNoBattle() const {
+  _log->Error("The battle screen's quit menu found no battle to pause, resume or leave");
 }
 
 void GamePlayScreen::ResumeFromQuit() {
   if (!_pausedByQuit) return;
   _pausedByQuit = false;
-  battle_links::Resume(*_gameProcedureSystem,
-                       _screenData.StageInfo ? _screenData.StageInfo->StageType : StageType::Normal);
+  if (!battle_links::Resume(*_gameProcedureSystem,
+                            _screenData.StageInfo ? _screenData.StageInfo->StageType : StageType::Normal)) {
+    ReportNoBattle();
+  }
 }
 
 void GamePlayScreen::OnReadyToDie() { _isPlayed = false; }

@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 class Label;
+class Log;
 class RectTransform;
 class SignalBus;
 class Slider;
@@ -77,6 +78,8 @@ class GamePlayScreen final : public UIScreen {
   void OnQuorathHit();
   void OnUpgradeTrainingLevel();
   bool IsTraining() const;
+  /// The quit menu was used with no battle procedure current (a training stage, or a screen left open).
+  void ReportNoBattle() const;
   double Progress() const;
 
   Ref<engine::RectTransform> _top;
@@ -95,6 +98,7 @@ class GamePlayScreen final : public UIScreen {
   Injected<TrainingSystem> _trainingSystem{kOptional};
   Injected<MagicSystem> _magicSystem{kOptional};
   Injected<engine::TweenRunner> _tweens;
+  Injected<engine::Log> _log;
   engine::RectTransform* _rtfHp = nullptr;
   double _hpVal = 0;
   GamePlayScreenData _screenData;

@@ -1,5 +1,10 @@
 #include "ui/battle/quorath_dialog.hpp"
 
+#include "battle/quorath/quorath_info.hpp"
+#include "battle/stage/stage_info.hpp"
+#include "battle/stage/stage_system.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "engine/animation/skeleton_library.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/format.hpp"
 #include "engine/scene/fields.hpp"
@@ -16,6 +21,7 @@ void QuorathDialog::Describe(engine::Fields& fields) {
   fields.Object("quorathView", _quorathView);
   fields.Object("txtDialog", _txtDialog);
   fields.Objects("frameObjs", _frameObjs);
+  fields.Object("quorathFigure", _quorathFigure);
 }
 
 void QuorathDialog::OnInit(const ScreenData& data) {
@@ -29,6 +35,7 @@ void QuorathDialog::OnShow(const ScreenData& data) {
   if (!record) return;
   _viewData = *record;
   if (_quorathView) _quorathView->LoadQuorathVideo(_viewData.QuorathVideoId, true, false);
+  ShowFigure();
   for (const auto& frame : _frameObjs) {
     if (frame) frame->SetActive(_viewData.ShowFrame);
   }
@@ -45,8 +52,28 @@ void QuorathDialog::ShowLine() {
   _interval = ClickInterval;
 }
 
+void QuorathDialog::ShowFigure() {
+  if (!_quorathFigure) return;
+  _quorathFigure->GetGameObject().SetActive(true);
+  const StageInfo* stage = _stageSystem ? _stageSystem->CurrentStageInfo() : nullptr;
+  if (!_rigs || !stage || !stage->QuorathInfo) return;
+  const int quorathId = stage->QuorathInfo->QuorathId;
+  if (quorathId == _figureQuorathId) return;
+  _figureQuorathId = quorathId;
+  _rigs->LoadSkeleton(engine::Format(QuorathRigAddress, quorathId), GetHandle(),
+                      [this, quorathId](std::shared_ptr<const engine::SkeletonData> data) {
+                        // A Quorath without a rig leaves the placeholder alone.
+                        if (!data || quorathId != _figureQuorathId || !_quorathFigure) return;
+                        _quorathFigure->SetSkeleton(std::move(data));
+                        _quorathFigure->SetAnimation(0, "idle", true);
+                      });
+}
+
 void QuorathDialog::Update() {
   if (_isStarted && _interval > 0) _interval -= _clock->DeltaTime();
+  if (_quorathFigure && _quorathView && _quorathView->IsLoadedVideo() && _quorathFigure->GetGameObject().ActiveSelf()) {
+    _quorathFigure->GetGameObject().SetActive(false);
+  }
 }
 
 void QuorathDialog::Next() {

@@ -11,12 +11,15 @@ namespace engine {
 class FrameClock;
 class GameObject;
 class Label;
+class SkeletonAnimation;
+class SkeletonLibrary;
 }  // namespace engine
 
 namespace stelvane {
 
 class LocalizationSystem;
 class QuorathView;
+class StageSystem;
 class UIButton;
 
 struct QuorathDialogScreenData {
@@ -36,6 +39,7 @@ class QuorathDialog final : public UIScreen {
   static constexpr std::string_view DialogTextPrefix = "Dialog_{0}";
   /// Seconds of game time before a tap moves past a line.
   static constexpr float ClickInterval = 0.35f;
+  static constexpr std::string_view QuorathRigAddress = "GamePlay/Quoraths/{0}/quorath_{0}.rig";
 
   void OnInit(const ScreenData& data) override;
   void OnShow(const ScreenData& data) override;
@@ -51,10 +55,13 @@ class QuorathDialog final : public UIScreen {
  private:
   void Next();
   void ShowLine();
+  /// The stage's Quorath in person, standing in until its video has a picture.
+  void ShowFigure();
 
   Ref<UIButton> _button;
   Ref<QuorathView> _quorathView;
   Ref<engine::Label> _txtDialog;
+  Ref<engine::SkeletonAnimation> _quorathFigure;
   std::vector<Ref<engine::GameObject>> _frameObjs;
   QuorathDialogScreenData _viewData;
   int _textIndex = 0;
@@ -62,6 +69,9 @@ class QuorathDialog final : public UIScreen {
   float _interval = 0;
   Injected<LocalizationSystem> _localizationSystem;
   Injected<engine::FrameClock> _clock;
+  Injected<engine::SkeletonLibrary> _rigs{kOptional};
+  Injected<StageSystem> _stageSystem{kOptional};
+  int _figureQuorathId = 0;
 };
 
 }  // namespace stelvane
