@@ -38,18 +38,23 @@
 #include "ui/magic/magic_panel.hpp"
 #include "ui/magic/magic_property_item.hpp"
 #include "ui/magic/magic_upgrade_screen.hpp"
+#include "ui/preview/magic_show.hpp"
+#include "ui/preview/magic_show_frost_area.hpp"
+#include "ui/preview/magic_show_frost_area_vizuv.hpp"
+#include "ui/preview/magic_show_laser_beam.hpp"
+#include "ui/preview/magic_show_laser_beam_vizuv.hpp"
 #include "ui/quorath_view.hpp"
 #include "ui/red_point.hpp"
+#include "ui/result/game_lose_screen.hpp"
+#include "ui/result/game_won_screen.hpp"
+#include "ui/result/review_screen.hpp"
+#include "ui/result/scoreboard.hpp"
 #include "ui/reward/reward_getter_screen.hpp"
 #include "ui/reward/reward_item.hpp"
 #include "ui/reward/reward_panel.hpp"
 #include "ui/reward/reward_received_view.hpp"
 #include "ui/reward/sign_in_item.hpp"
 #include "ui/reward/sign_in_screen.hpp"
-#include "ui/result/game_lose_screen.hpp"
-#include "ui/result/game_won_screen.hpp"
-#include "ui/result/review_screen.hpp"
-#include "ui/result/scoreboard.hpp"
 #include "ui/scale_pulse_effect.hpp"
 #include "ui/sprite_adapter.hpp"
 #include "ui/tutorial/tutorial_screen.hpp"
@@ -115,6 +120,11 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<SignInButton>("SignInButton");
   registry.Register<SubscriptionButton>("SubscriptionButton");
   registry.Register<TrainingButton>("TrainingButton");
+  registry.Register<MagicShow>("MagicShow");
+  registry.Register<MagicShowFrostArea>("MagicShowFrostArea");
+  registry.Register<MagicShowFrostAreaVizuv>("MagicShowFrostAreaVizuv");
+  registry.Register<MagicShowLaserBeam>("MagicShowLaserBeam");
+  registry.Register<MagicShowLaserBeamVizuv>("MagicShowLaserBeamVizuv");
   // The battle's screens and dialogs.
   registry.Register<GameQuitScreen>("GameQuitScreen");
   registry.Register<ReviveScreen>("ReviveScreen");

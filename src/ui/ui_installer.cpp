@@ -1,7 +1,5 @@
 #include "ui/ui_installer.hpp"
 
-#include <memory>
-
 #include "engine/core/color.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -55,7 +53,7 @@ void UIInstaller::InstallBindings(engine::Container& container) {
 
   container.Bind<UISystem>().WithHooks();
   // The battle's flow opens its screens through this.
-  container.BindOwned<BattleScreens>(std::make_unique<UIBattleScreens>(container));
+  container.BindListMember<BattleScreens, UIBattleScreens>();
 }
 
 }  // namespace stelvane

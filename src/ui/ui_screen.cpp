@@ -4,12 +4,20 @@
 #include <vector>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/widgets/image.hpp"
 #include "ui/layer_order_settable.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane {
 
-void UIScreen::OnInit(const ScreenData&) { _cachedTransform = &GetTransform(); }
+void UIScreen::OnInit(const ScreenData&) {
+  _cachedTransform = &GetTransform();
+  // Pictures are asked for as the screen first comes up rather than when it is first drawn, so that its first
+  // drawing, or a picture taken by a run that has drawn nothing yet, already has them.
+  std::vector<engine::Image*> images;
+  GetGameObject().GetComponentsInChildren(images, true);
+  for (engine::Image* image : images) (void)image->CurrentSprite();
+}
 
 void UIScreen::OnShow(const ScreenData&) {}
 

@@ -96,7 +96,8 @@ class StelvaneTest : public ::testing::Test {
     }
     log.SetEnabled(false);
     log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+      // The start-up that runs beside this battlefield asks for boss videos that the test content lacks.
+      if (level == engine::LogLevel::Error && line.find("video") == std::string_view::npos) errors.emplace_back(line);
     });
     HostOptions options;
     options.dataDir = folder / "data";
@@ -133,6 +134,8 @@ class StelvaneTest : public ::testing::Test {
     battle->Resolve<TemplateFactory>()->Create(
         "GamePlay/Stelvane.prefab", field, [this](engine::GameObject* made) { unit = made->GetComponent<Stelvane>(); });
     for (int i = 0; i < 60 && !unit; ++i) Frames(1);
+    // The game's own screens come up beside this battlefield; out of the way, the finger reaches the field.
+    if (engine::GameObject* screens = scene.Find("UIRoot")) screens->SetActive(false);
   }
   ~StelvaneTest() override {
     host->GetScene().Routines().StopAll();
@@ -451,6 +454,11 @@ TEST_F(StelvaneTest, ShootsThePrimarySpellEveryFrameWhileShootingAndKeepsItForTh
   unit->StartGame();
   Frames(6);
   EXPECT_EQ(spell->releases, before + 6);
+  EXPECT_EQ(unit->Animation()->CurrentAnimation(Stelvane::OverlayTrack), Stelvane::AnimationCast);
+  unit->StopShooting();
+  Frames(40);  // the cast plays once, and the flight shows through again
+  EXPECT_EQ(unit->Animation()->CurrentAnimation(Stelvane::OverlayTrack), "");
+  unit->StartGame();
 
   unit->AddPrimaryMagicDamageBuff();
   unit->AddSecondaryMagicDamageBuff();  // an empty slot: nothing

@@ -171,12 +171,8 @@ TEST_F(MagicUpgradeScreenTest, TheHighestLevelShowsMaxAndSellsNothing) {
 TEST_F(MagicUpgradeScreenTest, TooLittleGoldOpensTheExchangeAndChangesNothingElse) {
   AddTemplate("UI/Currency/GemConvertToGoldScreen.prefab",
               "rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}\ncomponents: {StandInScreen: {}}\n");
-  Start([](engine::ComponentRegistry& registry) { registry.Register<StandInScreen>("StandInScreen"); });
-  auto& texts = Resolve<LocalizationSystem>();
-  texts.InitializeLanguage();
-  ASSERT_TRUE(RunUntil([&] { return texts.IsLoaded(); }));
-  Resolve<SaveSystem>().SaveInt("magic_lv_1", 30);
-  RunRoutine(Magic().Initialize());
+  Boot({{kFireBall, 30}},
+       [](engine::ComponentRegistry& registry) { registry.Register<StandInScreen>("StandInScreen"); });
   SetGold(10);
   OpenDialog();
   EXPECT_EQ(Part("dialog/upgradeButton/magicCost").GetComponent<engine::Label>()->GetColor(),

@@ -49,15 +49,7 @@ class MainScreenTest : public SpellScreensFixture {
 
   void BootHome() {
     Boot();
-    Resolve<GlobalSetting>().ConsumeSpPerLevel = 5;
-    Resolve<StaminaSystem>().Initialize(60, 5, 300);
-    RunRoutine(Resolve<ImageSystem>().Initialize());
-    RunRoutine(Resolve<VideoSystem>().Initialize());
-    RunRoutine(Resolve<QuorathSystem>().Initialize());
-    RunRoutine(Resolve<StageSystem>().Initialize());
-    bool loaded = false;
-    Resolve<StageSystem>().LoadStage([&] { loaded = true; });
-    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    ASSERT_TRUE(RunUntil([&] { return Home() && Home()->IsReady(); }));
     // The boss videos are not downloaded yet, so home shows the boss's figure in their place.
     auto& videos = Resolve<VideoSystem>();
     for (const auto& phase : Resolve<StageSystem>().CurrentStageInfo()->StagePhaseList) {
@@ -78,6 +70,8 @@ class MainScreenTest : public SpellScreensFixture {
 
 TEST_F(MainScreenTest, IsReadyOnlyOnceTheSlideHasSettledWhateverTheTimeScale) {
   BootHome();
+  Home()->Close();
+  ASSERT_TRUE(RunUntil([&] { return Ui().IsScreenClosed(kId); }));
   host->GetContainer().Resolve<engine::FrameClock>()->SetTimeScale(0);
   MainScreen* home = Open<MainScreen>(kId, UITier::TierA);
   ASSERT_NE(home, nullptr) << (errors.empty() ? "" : errors.front());
@@ -96,6 +90,8 @@ TEST_F(MainScreenTest, IsReadyOnlyOnceTheSlideHasSettledWhateverTheTimeScale) {
 // rest where the template puts them.
 TEST_F(MainScreenTest, AnInterruptedSlideLeavesTheGroupsWhereTheyBelong) {
   BootHome();
+  Home()->Close();
+  ASSERT_TRUE(RunUntil([&] { return Ui().IsScreenClosed(kId); }));
   MainScreen* home = Open<MainScreen>(kId, UITier::TierA);
   ASSERT_NE(home, nullptr);
   Seconds(0.2);
@@ -127,7 +123,8 @@ TEST_F(MainScreenTest, CountersStartBelowTheBalancesByTheStashedReward) {
   const double gems = Resolve<CurrencySystem>().Get(CurrencyType::Gem);
   Resolve<RewardSystem>().StashRewardForUI(RewardType::Gold, 120);
   Resolve<RewardSystem>().StashRewardForUI(RewardType::Gem, 3);
-  Open<MainScreen>(kId, UITier::TierA);
+  // Home shows again, as it does when the player comes back from a won battle.
+  Ui().ShowScreen(kId, UITier::TierA);
   EXPECT_DOUBLE_EQ(Part("top/goldBoard").GetComponent<CurrencyBoard>()->Shown(), 880);
   EXPECT_DOUBLE_EQ(Part("top/gemBoard").GetComponent<CurrencyBoard>()->Shown(), gems - 3);
   const auto& stash = Resolve<RewardSystem>().GetStashUIReward();
@@ -139,7 +136,7 @@ TEST_F(MainScreenTest, CountersStartBelowTheBalancesByTheStashedReward) {
 TEST_F(MainScreenTest, TheSpellsTabClearsItsNewsAndBuildsACellForEverySpell) {
   BootHome();
   Resolve<RedPointSystem>().SetRedPointCount(RedPointType::MagicNotice, 0, 1);
-  MainScreen* home = Open<MainScreen>(kId, UITier::TierA);
+  MainScreen* home = Home();
   Part("bottom/tabs/magicToggle").GetComponent<engine::Toggle>()->SetIsOn(true);
   Frames(2);
   EXPECT_TRUE(home->IsMagicPanelActive());
@@ -175,9 +172,8 @@ TEST_F(MainScreenTest, DrawsHomeAndTheUpgradeDialog) {
   SetGold(18400);
   Resolve<CurrencySystem>().Add(CurrencyType::Gem, 360, true);
   Resolve<RedPointSystem>().SetRedPointCount(RedPointType::MagicNotice, 0, 1);
-  MainScreen* home = Open<MainScreen>(kId, UITier::TierA);
+  MainScreen* home = Home();
   ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return home->IsReady(); }));
   Frames(30, true);
   const std::filesystem::path shots = std::filesystem::path(STELVANE_BUILD_DIR) / "ui";
   std::filesystem::create_directories(shots);

@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/format.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/storage/preferences.hpp"
 #include "framework/localization/localization_system.hpp"
 #include "framework/routine_host.hpp"
 #include "framework/save/save_system.hpp"
@@ -21,16 +23,19 @@ namespace stelvane {
 /// them, with ways to set a spell's level and the gold balance before a screen is shown.
 class SpellScreensFixture : public UiHostFixture {
  protected:
-  /// Starts the game with the spells at the given saved levels (spell id and level pairs).
-  void Boot(std::initializer_list<std::pair<int, int>> levels = {}) {
-    startGame = false;
-    Start();
-    auto& texts = Resolve<LocalizationSystem>();
-    texts.InitializeLanguage();
-    ASSERT_TRUE(RunUntil([&] { return texts.IsLoaded(); }));
-    for (const auto& [magicId, level] : levels)
-      Resolve<SaveSystem>().SaveInt(engine::Format("magic_lv_{0}", magicId), level);
-    RunRoutine(Magic().Initialize());
+  /// Starts the game as a player who has played before, with the spells at the given saved levels (spell id
+  /// and level pairs), and runs the real start-up until the home procedure has shown home.
+  void Boot(std::initializer_list<std::pair<int, int>> levels = {},
+            const std::function<void(engine::ComponentRegistry&)>& registerComponents = {}) {
+    const std::vector<std::pair<int, int>> saved(levels);
+    beforeStart = [saved](GameHost& game) {
+      game.GetPreferences().SetInt("first_open_flag", 1);
+      for (const auto& [magicId, level] : saved)
+        game.GetPreferences().SetInt(engine::Format("magic_lv_{0}", magicId), level);
+    };
+    Start(registerComponents);
+    ASSERT_TRUE(RunUntil([&] { return !Ui().IsScreenClosed("Main/MainScreen"); }, 3000))
+        << (errors.empty() ? "home never opened" : errors.front());
   }
 
   void RunRoutine(Routine routine) {

@@ -6,12 +6,14 @@
 #include "battle/effects/vfx_system.hpp"
 #include "battle/enemy/enemy_system.hpp"
 #include "battle/field/battlefield_system.hpp"
-#include "battle/gameplay/battle_items.hpp"
 #include "battle/gameplay/player_unit.hpp"
+#include "battle/item/item_controller.hpp"
+#include "battle/item/item_system.hpp"
 #include "battle/minion/minion.hpp"
 #include "battle/minion/minion_killed_type.hpp"
 #include "battle/quorath/quorath.hpp"
 #include "battle/stage/stage_phase_info.hpp"
+#include "engine/assets/asset_catalogue.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/format.hpp"
 #include "engine/core/random.hpp"
@@ -73,6 +75,8 @@ void GamePlaySystem::Initialize() {
   if (!_templateFactory || _requested) return;
   _requested = true;
   const std::string address = engine::Format(Constant::GamePlayTemplateAssetPath, StelvaneTemplate);
+  // Content of a test of its own may have no unit at all; the game's content always has one.
+  if (_assets && _assets->GetLocation(address) == engine::AssetLocation::Missing) return;
   _templateFactory->Create(address, _stelvaneParent.Get(),
                            [this](engine::GameObject* instance) { UseStelvaneInstance(instance); });
 }
@@ -227,7 +231,7 @@ void GamePlaySystem::Clean() {
   ResetState();
   _state = GamePlayState::GameInited;
   if (_battlefieldSystem) _battlefieldSystem->ResetState();
-  if (_items) _items->ResetState();
+  if (_itemController) _itemController->ResetState();
 }
 
 void GamePlaySystem::ResetState() {
@@ -331,13 +335,13 @@ void GamePlaySystem::OnMinionKilled(const MinionKilledSignal& signal) {
 }
 
 void GamePlaySystem::TryToDropItem(glm::vec3 position) {
-  if (!_random || !_items || !_phase) return;
+  if (!_random || !_itemSystem || !_phase) return;
   if (!(_random->Value() < DropChance)) return;
   engine::Transform* target = nullptr;
   if (_privilegeSystem && _privilegeSystem->HasPrivilege(PrivilegeType::GainBuffsAutomatically)) {
     if (PlayerUnit* unit = Stelvane()) target = &unit->UnitTransform();
   }
-  _items->GenerateItem(_phase->DropItems, _phase->DropItemWeights, position, target);
+  _itemSystem->GenerateItem(_phase->DropItems, _phase->DropItemWeights, position, target);
 }
 
 void GamePlaySystem::PlayExplosionEffect(glm::vec3 position, const std::string& sortingLayer) {

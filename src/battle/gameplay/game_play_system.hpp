@@ -15,6 +15,7 @@
 #include "framework/engine_names.hpp"
 
 namespace engine {
+class AssetCatalogue;
 class FrameClock;
 class GameObject;
 class Random;
@@ -24,9 +25,10 @@ class SignalBus;
 namespace stelvane {
 
 class AudioSystem;
-class BattleItems;
 class BattlefieldSystem;
 class EnemySystem;
+class ItemController;
+class ItemSystem;
 class MagicSystem;
 class PlayerUnit;
 class PrivilegeSystem;
@@ -42,7 +44,7 @@ struct MinionKilledSignal;
 /// play that the procedures, waves, pickups and the unit's movement read, the progress of the current phase,
 /// bullet time, the kill effects and sounds, the item-drop roll and two player settings. The procedures and
 /// phase handlers drive it; the boss and the minions report damage to it.
-class GamePlaySystem final : public engine::Tickable, public engine::LateDisposable {
+class GamePlaySystem final : public engine::Initializable, public engine::Tickable, public engine::LateDisposable {
  public:
   static constexpr std::string_view CharacterVoiceSetting = "setting_cv";
   static constexpr std::string_view KillAnimationSetting = "setting_ka";
@@ -54,9 +56,9 @@ class GamePlaySystem final : public engine::Tickable, public engine::LateDisposa
 
   ~GamePlaySystem() override;
 
-  /// Subscribes to the battle's signals and asks for the unit; the start-up chain waits for `Stelvane`.
-  /// A second call does nothing.
-  void Initialize();
+  /// Subscribes to the battle's signals and asks for the unit, as the game starts; the unit arrives a few
+  /// frames later, long before start-up is over. A second call does nothing.
+  void Initialize() override;
   void Tick() override;
   void LateDispose() override;
 
@@ -139,6 +141,7 @@ class GamePlaySystem final : public engine::Tickable, public engine::LateDisposa
   Injected<engine::SignalBus> _signalBus;
   Injected<engine::FrameClock> _clock;
   Injected<engine::Random> _random{engine::kOptional};
+  Injected<engine::AssetCatalogue> _assets{engine::kOptional};
   Injected<VFXSystem> _vfxSystem{engine::kOptional};
   Injected<RoutineHost> _routineHost{engine::kOptional};
   Injected<TemplateFactory> _templateFactory{engine::kOptional};
@@ -147,7 +150,8 @@ class GamePlaySystem final : public engine::Tickable, public engine::LateDisposa
   Injected<MagicSystem> _magicSystem{engine::kOptional};
   Injected<AudioSystem> _audioSystem{engine::kOptional};
   Injected<PrivilegeSystem> _privilegeSystem{engine::kOptional};
-  Injected<BattleItems> _items{engine::kOptional};
+  Injected<ItemSystem> _itemSystem{engine::kOptional};
+  Injected<ItemController> _itemController{engine::kOptional};
   Injected<engine::GameObject> _stelvaneParent{StelvaneParentId, engine::kOptional};
 
   double _targetTotalProgress = 0;

@@ -7,10 +7,7 @@
 #include "battle/combat/battle_layers.hpp"
 #include "battle/combat/health.hpp"
 #include "battle/field/viewport_points.hpp"
-#if __has_include("battle/item/item_system.hpp")
 #include "battle/item/item_system.hpp"
-#define STELVANE_HAS_ITEMS 1
-#endif
 #include "battle/stelvane/stelvane_move.hpp"
 #include "battle/stelvane/stelvane_vizuv.hpp"
 #include "engine/animation/skeleton_animation.hpp"
@@ -50,10 +47,18 @@ void Stelvane::Awake() {
   if (!_health || !_attackableTarget)
     throw std::runtime_error("the Stelvane needs a health and a target on its object");
   _diedId = _health->OnDied().Add(GetHandle(), [this] { OnDied(); });
+  _signalBus->Subscribe<StelvaneReleaseMagicSignal>(this, &Stelvane::OnReleaseMagic);
+  if (_animation) {
+    // The overlay track plays a pose once and then lets the flight show through again.
+    _animation->OnComplete(GetHandle(), [animation = _animation](int track, const std::string&) {
+      if (track == OverlayTrack && animation) animation->ClearTrack(OverlayTrack);
+    });
+  }
 }
 
 void Stelvane::OnDestroy() {
   if (_health) _health->OnDied().Remove(_diedId);
+  _signalBus->TryUnsubscribe<StelvaneReleaseMagicSignal>(this, &Stelvane::OnReleaseMagic);
   KillBattleTweens();
 }
 
@@ -79,6 +84,7 @@ void Stelvane::Initialize(glm::vec3 idlePosition, float scale) {
 }
 
 void Stelvane::EnterGame(const StelvaneSetting& setting, bool resetPosition, std::function<void()> completion) {
+  StopDeath();
   _stelvaneSetting = setting;
   _isDie = false;
   _dying = false;
@@ -153,7 +159,10 @@ void Stelvane::OnDied() {
 
 Routine Stelvane::OnDead() {
   _stelvaneVizuv->ResetState();
-  if (_animation) _animation->SetAnimation(0, AnimationDie, false);
+  if (_animation) {
+    _animation->ClearTrack(OverlayTrack);
+    _animation->SetAnimation(0, AnimationDie, false);
+  }
   co_await RealSeconds(DyingSeconds);  // the game clock is crawling by now
   _isDie = true;
   _deathRoutine = {};
@@ -161,6 +170,7 @@ Routine Stelvane::OnDead() {
 }
 
 void Stelvane::Revive() {
+  StopDeath();
   _isShooting = false;
   _isDie = false;
   _dying = false;
@@ -180,21 +190,14 @@ void Stelvane::Revive() {
     _isStarted = true;
     _isShooting = true;
     _reviving = false;
-#ifdef STELVANE_HAS_ITEMS
     if (_itemSystem) _itemSystem->PickUpItem(InvincibleItemId);
-#endif
     UpdateAttackable();
   });
 }
 
 void Stelvane::ResetState() {
   KillBattleTweens();
-  if (_deathRoutine != RoutineId{}) {
-    // The death was cut short, so its routine will not put the clock back.
-    StopRoutine(_deathRoutine);
-    _deathRoutine = {};
-    _clock->SetTimeScale(1);
-  }
+  StopDeath();
   _isShooting = false;
   _isDie = false;
   _dying = false;
@@ -213,6 +216,22 @@ void Stelvane::ResetState() {
   _debuffs.clear();  // without a recompute: the speed is set anew when the next battle is entered
   SetVisible(_ultimateSkillReadyEff, false);
 }
+
+void Stelvane::StopDeath() {
+  if (_deathRoutine == RoutineId{}) return;
+  // The death was cut short, so its routine will not put the clock back.
+  StopRoutine(_deathRoutine);
+  _deathRoutine = {};
+  _clock->SetTimeScale(1);
+}
+
+void Stelvane::PlayCast() {
+  if (_dying || _isDie || !_animation) return;
+  if (_animation->CurrentAnimation(OverlayTrack) == AnimationCast) return;
+  _animation->SetAnimation(OverlayTrack, AnimationCast, false);
+}
+
+void Stelvane::OnReleaseMagic(const StelvaneReleaseMagicSignal&) { PlayCast(); }
 
 void Stelvane::KillBattleTweens() {
   _scaleTween.Kill();

@@ -9,6 +9,7 @@
 
 #include "battle/gameplay/player_unit.hpp"
 #include "battle/gameplay/stelvane_setting.hpp"
+#include "battle/item/item_effect_target.hpp"
 #include "battle/stelvane/stelvane_debuff.hpp"
 #include "battle/unit/unit.hpp"
 #include "engine/animation/tween.hpp"
@@ -37,6 +38,7 @@ class ItemSystem;
 class StelvaneMove;
 class StelvaneVizuv;
 class UltimateSkillMagicBase;
+struct StelvaneReleaseMagicSignal;
 
 /// The player's unit. It stands at the bottom of the battlefield, carries the player's body, hit points and
 /// contact target, and holds what the rest of the battle asks of it: whether it is in play, shooting or dead,
@@ -45,11 +47,14 @@ class UltimateSkillMagicBase;
 /// Whether it can be hit is worked out from three independent reasons not to be: the phase-end
 /// invincibility, the shield and a revive under way. Each switch changes only its own reason, so the end of
 /// a shield never makes the unit hittable while the phase's end still protects it, nor the other way round.
-class Stelvane final : public Unit, public PlayerUnit {
+class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
  public:
   static constexpr std::string_view AnimationUIIdle = "idle";
   static constexpr std::string_view AnimationIdle = "idle";
   static constexpr std::string_view AnimationDie = "die";
+  static constexpr std::string_view AnimationCast = "cast";
+  /// The track of the poses played once over the flight, such as a cast.
+  static constexpr int OverlayTrack = 1;
   static constexpr float DyingTimeScale = 0.1f;
   static constexpr float DyingSeconds = 2;
   static constexpr float MoveSeconds = 0.5f;
@@ -81,34 +86,36 @@ class Stelvane final : public Unit, public PlayerUnit {
   void SetInvincible(bool invincible) override;
   /// Damage that bypasses contacts; ignored while the unit cannot be hit.
   void TakeDamage(double damage);
-  void ActiveShield();
+  void ActiveShield() override;
   /// The shield ends; an enemy already overlapping the body then kills the unit at once.
-  void InactiveShield();
+  void InactiveShield() override;
   void Revive() override;
   /// The battle is left: whatever it still had pending on the unit comes to nothing.
   void ResetState() override;
   bool IsDead() const override { return _isDie; }
   engine::Transform& UnitTransform() const override { return GetTransform(); }
 
-  void SlowDownSpeed(float multiplier);
-  void ResetSpeed();
+  void SlowDownSpeed(float multiplier) override;
+  void ResetSpeed() override;
   void AddDebuff(StelvaneDebuffType type, float multiplier);
   void RemoveDebuff(StelvaneDebuffType type);
   const std::vector<StelvaneDebuff>& Debuffs() const { return _debuffs; }
 
-  void ChargeUltimateSkill(float chargeRate);
+  void ChargeUltimateSkill(float chargeRate) override;
   void SetUltimateSkillReady(bool ready);
+  /// The staff goes up with a spell's release, unless a cast is already playing.
+  void PlayCast();
 
-  void AddPrimaryMagicPropertiesBuff();
-  void RemovePrimaryMagicPropertiesBuff();
-  void AddPrimaryMagicDamageBuff();
-  void RemovePrimaryMagicDamageBuff();
-  void AddSecondaryMagicPropertiesBuff();
-  void RemoveSecondaryMagicPropertiesBuff();
-  void AddSecondaryMagicDamageBuff();
-  void RemoveSecondaryMagicDamageBuff();
-  void AddUltimateSkillDamageBuff();
-  void RemoveUltimateSkillDamageBuff();
+  void AddPrimaryMagicPropertiesBuff() override;
+  void RemovePrimaryMagicPropertiesBuff() override;
+  void AddPrimaryMagicDamageBuff() override;
+  void RemovePrimaryMagicDamageBuff() override;
+  void AddSecondaryMagicPropertiesBuff() override;
+  void RemoveSecondaryMagicPropertiesBuff() override;
+  void AddSecondaryMagicDamageBuff() override;
+  void RemoveSecondaryMagicDamageBuff() override;
+  void AddUltimateSkillDamageBuff() override;
+  void RemoveUltimateSkillDamageBuff() override;
 
   glm::vec3 InitPosition() const { return _initPosition; }
   glm::vec3 IdlePosition() const { return _idlePosition; }
@@ -122,6 +129,8 @@ class Stelvane final : public Unit, public PlayerUnit {
 
  private:
   void OnDied();
+  void StopDeath();
+  void OnReleaseMagic(const StelvaneReleaseMagicSignal& signal);
   Routine OnDead();
   void CheckDieState();
   void CalculateCurrentSpeed();

@@ -108,7 +108,9 @@ void StelvaneVizuv::RestorativeRelease() {
 
 void StelvaneVizuv::Update() {
   if (!_stelvane->IsShooting()) return;
-  if (MagicBase* primary = _magics[Slot::Primary].Get()) primary->ReleaseMagic();
+  if (MagicBase* primary = _magics[Slot::Primary].Get()) {
+    if (primary->ReleaseMagic()) _stelvane->PlayCast();
+  }
   if (MagicBase* secondary = _magics[Slot::Secondary].Get()) secondary->ReleaseMagic();
 }
 

@@ -276,11 +276,13 @@ void GameHost::Draw() {
   if (!_capturing) _renderer->Present();
 }
 
-void GameHost::Screenshot(const std::filesystem::path& file) {
+engine::Bitmap GameHost::Capture() {
   _capturing = true;
   Draw();
   _capturing = false;
-  _renderer->EndCapture().WritePng(file.string());
+  return _renderer->EndCapture();
 }
+
+void GameHost::Screenshot(const std::filesystem::path& file) { Capture().WritePng(file.string()); }
 
 }  // namespace stelvane

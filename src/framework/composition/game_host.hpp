@@ -16,6 +16,7 @@
 namespace engine {
 class AssetCatalogue;
 class AudioDevice;
+class Bitmap;
 class ComponentRegistry;
 class Container;
 class FrameClock;
@@ -99,6 +100,8 @@ class GameHost {
   void Frame(bool draw = true);
   bool QuitRequested() const;
 
+  /// What the screen shows, at the logical size.
+  engine::Bitmap Capture();
   /// Writes what the screen shows, at the logical size, as a PNG file.
   void Screenshot(const std::filesystem::path& file);
   /// Adds what a frame draws, in order, between the start of the frame's picture and its presentation.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/field/background_controller.hpp"
+#include "battle/gameplay/game_play_system.hpp"
 #include "battle/quorath/quorath_info.hpp"
 #include "battle/quorath/quorath_system.hpp"
 #include "battle/stage/stage_info.hpp"
@@ -42,6 +43,11 @@ Routine BackgroundProcedure::Run() {
   }
 
   if (_startupScene) _startupScene->ShowLoading();
+
+  if (_gamePlaySystem) {
+    _gamePlaySystem->Initialize();
+    co_await Until([this] { return _gamePlaySystem->Stelvane() != nullptr; });
+  }
 
   if (stage) {
     if (const std::optional<std::int32_t> video = FirstVideoOf(*stage)) co_await PrepareFirstVideo(*video);

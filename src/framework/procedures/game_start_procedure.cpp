@@ -1,5 +1,6 @@
 #include "framework/procedures/game_start_procedure.hpp"
 
+#include "battle/procedures/battle_procedure.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_system.hpp"
 #include "framework/config/global_setting.hpp"
@@ -30,7 +31,7 @@ bool GameStartProcedure::IsFirstLaunch() const {
 }
 
 void GameStartProcedure::OnEnter() {
-  if (!IsFirstLaunch() || !_procedureSystem->FindProcedure(BattleProcedureName)) {
+  if (!IsFirstLaunch()) {
     _procedureSystem->ChangeProcedure<MainProcedure>();
     return;
   }
@@ -38,7 +39,7 @@ void GameStartProcedure::OnEnter() {
   _saveSystem->SaveInt(FirstOpenFlag, 1);
   (void)_staminaSystem->SubSp(_globalSetting->ConsumeSpPerLevel);
   _analysisSystem->UserSetOnce("first_start_time", UtcText(_timeUtils->GetTimeStamp(true)));
-  _procedureSystem->TryChangeProcedure(BattleProcedureName);
+  _procedureSystem->ChangeProcedure<BattleProcedure>();
 }
 
 void GameStartProcedure::OnLeave(bool) {

@@ -24,7 +24,6 @@ struct GlobalSetting;
 class GameStartProcedure : public BaseGameProcedure {
  public:
   static constexpr std::string_view FirstOpenFlag = "first_open_flag";
-  static constexpr std::string_view BattleProcedureName = "BattleProcedure";
 
   void OnEnter() override;
   /// Removes the loading bar, so it is gone before the next procedure enters.

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "battle/gameplay/game_play_state.hpp"
+#include "battle/gameplay/game_play_statistics.hpp"
+#include "battle/gameplay/game_play_system.hpp"
+#include "battle/procedures/battle_procedure.hpp"
 #include "battle/quorath/quorath_info.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "battle/stage/stage_phase_info.hpp"
@@ -40,7 +43,7 @@
 #include "services/media/video_system.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/download/downloading_screen_data.hpp"
-#include "ui/pack/magic_pack_screen_data.hpp"
+#include "ui/home/entrance_screen_data.hpp"
 #include "ui/reward/reward_screen_data.hpp"
 #include "ui/tutorial/tutorial_screen_data.hpp"
 #include "ui/ui_screen.hpp"
@@ -85,10 +88,7 @@ void MainProcedure::OnEnter() {
 
 void MainProcedure::OnUpdate(float, float) {
   if (_isStartGame) {
-    if (!_procedureSystem->TryChangeProcedure(BattleProcedureName)) {
-      _log->Error("No battle to start: the game has no {}", BattleProcedureName);
-      _isStartGame = false;
-    }
+    _procedureSystem->ChangeProcedure<BattleProcedure>();
   } else if (_isTrained) {
     if (!_procedureSystem->TryChangeProcedure(TrainingProcedureName)) {
       _log->Warning("Training is not part of this game yet");
@@ -149,10 +149,6 @@ void MainProcedure::StartGame() {
 void MainProcedure::DoStart() {
   // A start paid already, or a late answer after home was left, must not pay again.
   if (!IsCurrent() || _isStartGame) return;
-  if (!_procedureSystem->FindProcedure(BattleProcedureName)) {
-    _log->Error("No battle to start: the game has no {}", BattleProcedureName);
-    return;
-  }
   if (!_staminaSystem->SubSp(_globalSetting->ConsumeSpPerLevel)) {
     _uiSystem->ShowScreen(AddStaminaScreenId, UITier::TierB);
     return;
@@ -189,9 +185,9 @@ void MainProcedure::CloseTutorialScreen() {
 void MainProcedure::OnMagicUpgraded(const MagicUpgradedSignal&) { _isMagicUpgraded = true; }
 
 std::optional<std::pair<StageType, GamePlayState>> MainProcedure::LastBattle() const {
-  // The battle controller keeps no record of the last battle yet; until it does no battle counts as played,
-  // so the offers that follow a battle stay away.
-  return std::nullopt;
+  if (!_gamePlaySystem) return std::nullopt;
+  const GamePlayStatistics& statistics = _gamePlaySystem->Statistics();
+  return std::make_pair(statistics.StageType, statistics.GamePlayState);
 }
 
 // The home routine.

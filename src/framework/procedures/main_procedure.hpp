@@ -62,7 +62,6 @@ class MainProcedure : public BaseGameProcedure {
   static constexpr std::string_view DailyTaskScreenId = "DailyTask/DailyTaskScreen";
   static constexpr std::string_view MagicUpgradeScreenId = "Magic/MagicUpgradeScreen";
   static constexpr std::string_view TrainingScreenId = "Training/TrainingScreen";
-  static constexpr std::string_view BattleProcedureName = "BattleProcedure";
   static constexpr std::string_view TrainingProcedureName = "TrainingProcedure";
 
   void OnEnter() override;

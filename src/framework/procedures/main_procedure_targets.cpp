@@ -3,22 +3,53 @@
 
 #include "spells/magic_info.hpp"
 #include "spells/magic_system.hpp"
+#include "ui/home/main_screen.hpp"
+#include "ui/magic/magic_upgrade_screen.hpp"
+#include "ui/ui_system.hpp"
 
 namespace stelvane {
 
+namespace {
+MainScreen* Home(const UISystem& ui) { return ui.GetScreen<MainScreen>(MainProcedure::MainScreenId); }
+}  // namespace
+
+// The tutorial leads to the first primary spell, so that is the one whose price counts.
 bool MainProcedure::CanAffordTutorialUpgrade() const {
   const std::vector<MagicInfo*> primaries = _magicSystem->GetPrimaryList();
   return !primaries.empty() && primaries.front() && _magicSystem->CanUpgrade(primaries.front()->Id);
 }
 
-// The home screen and the spell and training screens do not expose their controls yet; until they do, the
-// tutorials find no target and point at nothing, so they never hold the player.
-engine::RectTransform* MainProcedure::MagicTab() const { return nullptr; }
-bool MainProcedure::IsMagicPanelActive() const { return false; }
-bool MainProcedure::IsMainScreenReady() const { return IsOpen(MainScreenId); }
-engine::RectTransform* MainProcedure::FirstPrimaryMagic() const { return nullptr; }
-engine::RectTransform* MainProcedure::UpgradeButton() const { return nullptr; }
-engine::RectTransform* MainProcedure::HomeTrainingButton() const { return nullptr; }
+engine::RectTransform* MainProcedure::MagicTab() const {
+  MainScreen* home = Home(*_uiSystem);
+  return home ? home->MagicTabRectTransform() : nullptr;
+}
+
+bool MainProcedure::IsMagicPanelActive() const {
+  MainScreen* home = Home(*_uiSystem);
+  return home && home->IsMagicPanelActive();
+}
+
+bool MainProcedure::IsMainScreenReady() const {
+  MainScreen* home = Home(*_uiSystem);
+  return home && home->IsReady();
+}
+
+engine::RectTransform* MainProcedure::FirstPrimaryMagic() const {
+  MainScreen* home = Home(*_uiSystem);
+  return home ? home->FirstPrimaryMagic() : nullptr;
+}
+
+engine::RectTransform* MainProcedure::UpgradeButton() const {
+  auto* upgrade = _uiSystem->GetScreen<MagicUpgradeScreen>(MagicUpgradeScreenId);
+  return upgrade ? upgrade->UpgradeButtonRectTransform() : nullptr;
+}
+
+engine::RectTransform* MainProcedure::HomeTrainingButton() const {
+  MainScreen* home = Home(*_uiSystem);
+  return home ? home->TrainingButton() : nullptr;
+}
+
+// The training screen is not part of the game yet: the training tutorial finds nothing on it to point at.
 engine::RectTransform* MainProcedure::TrainingScreenButton() const { return nullptr; }
 
 }  // namespace stelvane

@@ -1,24 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "battle/gameplay/battle_screens.hpp"
-
-namespace engine {
-class Container;
-}
+#include "engine/inject/injected.hpp"
+#include "framework/engine_names.hpp"
 
 namespace stelvane {
 
 class UISystem;
 
-/// The battle's screens as the interface opens them for the battle's flow: each call is one show or close
-/// through the screen manager with the screen's own record.
+/// The battle's screens as the screen manager opens them, for the battle's flow.
 class UIBattleScreens final : public BattleScreens {
  public:
-  /// The manager is looked up at each call, so the adapter can be bound before the manager is made.
-  explicit UIBattleScreens(engine::Container& container) : _container(container) {}
-
   void ShowGamePlayScreen(const StageInfo* stage) override;
   void HideGamePlayScreen() override;
   bool IsGamePlayScreenOpen() const override;
@@ -34,10 +26,9 @@ class UIBattleScreens final : public BattleScreens {
   void CloseLose() override;
 
  private:
-  UISystem& Ui() const;
-  void CloseIfOpen(std::string_view screenId) const;
+  void Close(std::string_view screenId);
 
-  engine::Container& _container;
+  Injected<UISystem> _uiSystem;
 };
 
 }  // namespace stelvane

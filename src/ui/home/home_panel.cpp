@@ -6,6 +6,7 @@
 #include "battle/stage/stage_system.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/animation/skeleton_library.hpp"
+#include "engine/assets/asset_catalogue.hpp"
 #include "engine/core/format.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/scene/fields.hpp"
@@ -16,6 +17,7 @@
 #include "framework/constants/constant.hpp"
 #include "framework/localization/localization_system.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
+#include "framework/procedures/main_procedure.hpp"
 #include "progression/daily_task_system.hpp"
 #include "progression/pack_system.hpp"
 #include "progression/sign_in_system.hpp"
@@ -27,10 +29,6 @@
 #include "ui/home/training_button.hpp"
 #include "ui/quorath_view.hpp"
 #include "ui/ui_button.hpp"
-#if __has_include("framework/procedures/main_procedure.hpp")
-#include "framework/procedures/main_procedure.hpp"
-#define STELVANE_HAS_MAIN_PROCEDURE 1
-#endif
 
 namespace stelvane {
 
@@ -52,10 +50,8 @@ void HomePanel::Awake() {
 }
 
 void HomePanel::OnStartClick() {
-#ifdef STELVANE_HAS_MAIN_PROCEDURE
   // During the slide-out after home was left the button is still on screen; it belongs to home only.
   if (auto* home = dynamic_cast<MainProcedure*>(_gameProcedureSystem->Current())) home->StartGame();
-#endif
 }
 
 engine::RectTransform* HomePanel::TrainingButton() const {
@@ -111,17 +107,25 @@ void HomePanel::ShowQuorath() {
   if (!phase || !phase->QuorathVideo || !_imageSystem) return;
   const auto image = _imageSystem->GetImage(*phase->QuorathImage);
   if (!image || image->State != ImageState::Loaded) return;
-  std::int32_t videoId = *phase->QuorathVideo;
-  // A video still to be downloaded is shown by the download's completion instead.
-  if (_stageMedia && !_stageMedia->IsVideoLoaded(videoId)) return;
-  if (_videoSystem) {
-    const auto video = _videoSystem->GetVideo(videoId);
-    if (!video) return;
-    videoId = video->VideoId;
-  }
-  _quorathView->LoadQuorathVideo(videoId, true, false, [this, self = engine::Ref<HomePanel>(this)] {
+  const auto videoId = PlayableVideo(*phase->QuorathVideo);
+  if (!videoId) return;
+  _quorathView->LoadQuorathVideo(*videoId, true, false, [this, self = engine::Ref<HomePanel>(this)] {
     if (self) SetShown(_quorath, true);
   });
+}
+
+std::optional<std::int32_t> HomePanel::PlayableVideo(std::int32_t videoId) const {
+  // A video still to be downloaded is shown by the download's completion instead.
+  if (_stageMedia && !_stageMedia->IsVideoLoaded(videoId)) return std::nullopt;
+  if (!_videoSystem) return videoId;
+  const auto video = _videoSystem->GetVideo(videoId);
+  if (!video) return std::nullopt;
+  // A video marked as shipped that this build does not have leaves the boss's figure in the frame.
+  if (_assets && _assets->GetLocation(engine::Format(Constant::VideoAssetPath, video->VideoPath, video->VideoName)) ==
+                     engine::AssetLocation::Missing) {
+    return std::nullopt;
+  }
+  return video->VideoId;
 }
 
 void HomePanel::ShowQuorathFigure() {
@@ -167,8 +171,10 @@ void HomePanel::OnVideoDownloadCompleted(const VideoDownloadCompletedSignal& sig
   if (!ours || !_stageInfo->IsReady(_stageMedia.Get())) return;
   const StagePhaseInfo* first = _stageInfo->StagePhaseList.empty() ? nullptr : _stageInfo->StagePhaseList.front().get();
   if (!first || !first->QuorathVideo) return;
+  const auto videoId = PlayableVideo(*first->QuorathVideo);
+  if (!videoId) return;
   SetShown(_quorath, true);
-  _quorathView->LoadQuorathVideo(*first->QuorathVideo, true, false);
+  _quorathView->LoadQuorathVideo(*videoId, true, false);
 }
 
 }  // namespace stelvane

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/component.hpp"
 #include "framework/engine_names.hpp"
 
 namespace engine {
+class AssetCatalogue;
 class GameObject;
 class Label;
 class RectTransform;
@@ -57,6 +60,8 @@ class HomePanel final : public engine::Component {
   void ShowQuorath();
   void RefreshStageText();
   void ShowQuorathFigure();
+  /// The catalogue id of a phase video that can be played now, or none.
+  std::optional<std::int32_t> PlayableVideo(std::int32_t videoId) const;
   void OnSignInRewardClaimed(const SignInRewardClaimedSignal& signal);
   void OnLocalizationChanged(const LocalizationChangedSignal& signal);
   void OnPackBought(const PackBoughtSignal& signal);
@@ -86,6 +91,7 @@ class HomePanel final : public engine::Component {
   Injected<PackSystem> _packSystem;
   Injected<DailyTaskSystem> _dailyTaskSystem;
   Injected<engine::SkeletonLibrary> _rigs{kOptional};
+  Injected<engine::AssetCatalogue> _assets{kOptional};
 
   const StageInfo* _stageInfo = nullptr;
   bool _subscribed = false;

@@ -1,8 +1,10 @@
 #include "ui/magic/magic_panel.hpp"
 
+#include "engine/core/format.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/instantiator.hpp"
+#include "engine/widgets/layout_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "spells/magic_info.hpp"
 #include "spells/magic_system.hpp"
@@ -48,6 +50,8 @@ void MagicPanel::BuildList(const std::vector<MagicInfo*>& infos, const Ref<engin
     engine::GameObject* cell = _instantiator->Instantiate(_magicItemAddress, &parent->GetGameObject());
     auto* item = cell ? cell->GetComponent<MagicItem>() : nullptr;
     if (!item) continue;
+    // Named for its spell, so that a cell can be found by path.
+    cell->SetName(engine::Format("MagicItem_{0}", info->Id));
     item->Initialize(info);
     item->OnEquipped = [this](int magicId) { OnEquipped(magicId); };
     items.push_back(item);
@@ -68,9 +72,15 @@ void MagicPanel::Start() {
   const glm::vec2 sizeDelta = glm::vec2(0, -fitted[1]) - offsetMin;
   container.SetSizeDelta(sizeDelta);
   container.SetAnchoredPosition(offsetMin + sizeDelta * pivot);
+  engine::LayoutGroup::RebuildAll(GetGameObject());
 }
 
-void MagicPanel::OnEnable() { RefreshAll(); }
+void MagicPanel::OnEnable() {
+  RefreshAll();
+  // Lists are laid out now rather than at the next drawing, so that their cells can be found where they will
+  // be drawn even by a run that draws nothing.
+  engine::LayoutGroup::RebuildAll(GetGameObject());
+}
 
 void MagicPanel::RefreshAll() {
   for (const auto& slot : _equippedItems) {

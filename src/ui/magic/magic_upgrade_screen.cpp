@@ -14,6 +14,7 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/layout_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "framework/audio/audio_system.hpp"
 #include "framework/composition/game_signals.hpp"
@@ -143,6 +144,7 @@ void MagicUpgradeScreen::OnShow(const ScreenData& data) {
     }
   }
   ShowLevel(info.CurrentLevel);
+  engine::LayoutGroup::RebuildAll(GetGameObject());
 }
 
 void MagicUpgradeScreen::OnHide(const ScreenData& data) {

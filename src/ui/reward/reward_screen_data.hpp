@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "progression/reward_info.hpp"
+#include "ui/home/sign_in_screen_data.hpp"
 
 namespace stelvane {
 
@@ -24,13 +25,6 @@ struct RewardReceivedScreenData {
   std::optional<RewardInfo> GemReward;
   glm::vec3 GoldStartPos{0, 0, 0};
   glm::vec3 GemStartPos{0, 0, 0};
-};
-
-struct SignInScreenData {
-  /// Runs when the reward overlay that a claim opens is closed.
-  std::function<void()> OnClaimed;
-  /// Runs when the dialog is closed without a claim.
-  std::function<void()> OnClosed;
 };
 
 }  // namespace stelvane

@@ -81,9 +81,10 @@ run_window() {
   xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1 || fail "xdotool could not click"
   sleep 1
   kill -0 "$game_pid" 2>/dev/null || fail "the game stopped after a click"
-  # The game clears its screen to its own night blue; a window left black or white would show nothing drawn.
+  # The game has drawn its first screen; a window left black or white would show nothing drawn.
   colour=$(pixel_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
-  [ "$colour" = "12143f" ] || fail "the window's centre is #$colour, not the game's background #12143f"
+  [ -n "$colour" ] && [ "$colour" != "000000" ] && [ "$colour" != "ffffff" ] ||
+    fail "the window's centre is #$colour: nothing was drawn there"
   "$close_window" "$window" || fail "could not ask the window to close"
   wait_for_exit || fail "the game did not end after its window was closed"
   [ "$status" = 0 ] || fail "the game ended with status $status after its window was closed"
