@@ -109,11 +109,12 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
   const float width = std::max(field.z, 0.01f), height = std::max(field.w, 0.01f);
   std::vector<glm::vec2> candidates{glm::clamp(stelvane, glm::vec2(field), glm::vec2(field) + glm::vec2(width, height)),
                                     previous};
-  constexpr int kColumns = 13, kRows = 5;
+  // Denser low down, where the Stelvane has the most time to see what comes; higher rows are a way out.
+  constexpr int kColumns = 13;
+  constexpr float kRows[] = {0.05f, 0.12f, 0.2f, 0.3f, 0.45f, 0.65f, 0.85f};
   for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      candidates.push_back({field.x + width * (0.04f + 0.92f * column / (kColumns - 1)),
-                            field.y + height * (0.05f + 0.9f * row / (kRows - 1))});
+    for (const float row : kRows) {
+      candidates.push_back({field.x + width * (0.04f + 0.92f * column / (kColumns - 1)), field.y + height * row});
     }
   }
   glm::vec2 best = candidates.front();
@@ -134,8 +135,8 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
       }
     }
     double cost = danger;
-    if (aim) cost += 0.6 * std::abs(spot.x - *aim) / width;
-    cost += 0.2 * (spot.y - field.y) / height;            // low down leaves the most time to react
+    if (aim) cost += 1.5 * std::abs(spot.x - *aim) / width;
+    cost += 0.4 * (spot.y - field.y) / height;            // low down leaves the most time to react
     cost += 0.1 * glm::distance(spot, previous) / width;  // and no dithering between equal spots
     if (cost < bestCost) {
       bestCost = cost;
