@@ -191,6 +191,25 @@ TEST_F(StelvaneTest, ComesFromItsTemplateWithItsPartsWiredAndRisesToItsPlaceAtHo
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(StelvaneTest, AUnitMadeUnderAParentThatIsOffCanBeDrivenBeforeItWakes) {
+  engine::GameObject* parent = host->GetScene().CreateObject("hidden", field);
+  parent->SetActive(false);
+  Stelvane* hidden = nullptr;
+  host->GetContainer().Resolve<TemplateFactory>()->Create(
+      "GamePlay/Stelvane.prefab", parent, [&](engine::GameObject* made) { hidden = made->GetComponent<Stelvane>(); });
+  for (int i = 0; i < 30 && !hidden; ++i) Frames(1);
+  ASSERT_TRUE(hidden);
+  hidden->Initialize({0, -3.3f, 0}, 0.646f);
+  hidden->EnterAndStartGame(StelvaneSetting{}, false, {});
+  hidden->SetInvincible(false);
+  EXPECT_TRUE(hidden->IsAttackable());
+  hidden->ResetState();
+  parent->SetActive(true);
+  Frames(40);
+  EXPECT_NEAR(hidden->GetTransform().LocalPosition().y, -3.3f, 1e-4);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(StelvaneTest, AHitKillsOnceHoweverManyTouchAndTheClockCrawlsUntilTheDeathHasPlayed) {
   InPlay();
   Enemy(Body());

@@ -164,6 +164,8 @@ TEST_F(CastRigs, BattleSceneDrawsTheOwlTheMinionsAndTheStelvaneInAFewCalls) {
   Presentation& presentation = host->GetPresentation();
   // The scene brings its own camera; the game's battlefield camera stays out of the picture and the count.
   host->GetContainer().Resolve<engine::Camera>()->SetEnabled(false);
+  // So does the battlefield's own Stelvane, waiting at home where this scene's camera would see it.
+  if (engine::GameObject* unit = host->GetScene().Find("GamePlayScene/stelvaneParent")) unit->SetActive(false);
   presentation.Templates().Add("Test/Battle.prefab", kBattle);
   presentation.Templates().Add("Test/Portrait.prefab", kPortrait);
   engine::GameObject* battle = presentation.GetInstantiator().Instantiate("Test/Battle.prefab", nullptr);

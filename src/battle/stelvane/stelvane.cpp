@@ -39,7 +39,12 @@ void Stelvane::Describe(engine::Fields& fields) {
   fields.Object("ultimateSkillReadyEff", _ultimateSkillReadyEff);
 }
 
-void Stelvane::Awake() {
+void Stelvane::Awake() { Wire(); }
+
+// The battle may drive the unit before its object is first switched on (made under a parent that is off),
+// so its parts are found on first need rather than only when it wakes.
+void Stelvane::Wire() {
+  if (_cachedTransform) return;
   _cachedTransform = &GetTransform();
   _collider2D = GetComponent<engine::CapsuleCollider>();
   _health = GetComponent<Health>();
@@ -64,11 +69,17 @@ void Stelvane::OnDestroy() {
 
 engine::SkeletonAnimation* Stelvane::Animation() const { return _animation.Get(); }
 
-bool Stelvane::IsAttackable() const { return _attackableTarget->IsInGroup(AttackableGroup::Stelvane); }
+Health& Stelvane::GetHealth() const { return *GetComponent<Health>(); }
+
+bool Stelvane::IsAttackable() const {
+  const AttackableTarget* target = _attackableTarget ? _attackableTarget : GetComponent<AttackableTarget>();
+  return target && target->IsInGroup(AttackableGroup::Stelvane);
+}
 
 UltimateSkillMagicBase* Stelvane::UltimateSkill() const { return _stelvaneVizuv->UltimateSkill(); }
 
 void Stelvane::Initialize(glm::vec3 idlePosition, float scale) {
+  Wire();
   _idlePosition = idlePosition;
   _initScale = scale;
   if (_mainCamera) {
@@ -86,6 +97,7 @@ void Stelvane::Initialize(glm::vec3 idlePosition, float scale) {
 }
 
 void Stelvane::EnterGame(const StelvaneSetting& setting, bool resetPosition, std::function<void()> completion) {
+  Wire();
   StopDeath();
   _stelvaneSetting = setting;
   _isDie = false;
@@ -103,6 +115,7 @@ void Stelvane::EnterGame(const StelvaneSetting& setting, bool resetPosition, std
 }
 
 void Stelvane::StartGame() {
+  Wire();
   _isStarted = true;
   _isShooting = true;
   if (_collider2D) _collider2D->SetEnabled(true);
@@ -116,22 +129,26 @@ void Stelvane::EnterAndStartGame(const StelvaneSetting& setting, bool resetPosit
 void Stelvane::CancelMove() { _stelvaneMove->TriggerPressUp(); }
 
 void Stelvane::SetInvincible(bool invincible) {
+  Wire();
   _invincible = invincible;
   UpdateAttackable();
 }
 
 void Stelvane::TakeDamage(double damage) {
+  Wire();
   if (!IsAttackable()) return;
   _health->TakeDamage(damage);
 }
 
 void Stelvane::ActiveShield() {
+  Wire();
   _shielded = true;
   UpdateAttackable();
   SetVisible(_shield, true);
 }
 
 void Stelvane::InactiveShield() {
+  Wire();
   _shielded = false;
   UpdateAttackable();
   SetVisible(_shield, false);
@@ -172,6 +189,7 @@ Routine Stelvane::OnDead() {
 }
 
 void Stelvane::Revive() {
+  Wire();
   StopDeath();
   _isShooting = false;
   _isDie = false;
@@ -198,6 +216,7 @@ void Stelvane::Revive() {
 }
 
 void Stelvane::ResetState() {
+  Wire();
   KillBattleTweens();
   StopDeath();
   _isShooting = false;

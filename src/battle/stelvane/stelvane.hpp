@@ -69,7 +69,7 @@ class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
   /// The spell of the ultimate slot; null when that slot is empty.
   UltimateSkillMagicBase* UltimateSkill() const;
   const std::optional<StelvaneSetting>& Setting() const { return _stelvaneSetting; }
-  Health& GetHealth() const { return *_health; }
+  Health& GetHealth() const;
   engine::SkeletonAnimation* Animation() const;
 
   /// Once, right after the unit was made: it rises from below the screen to its place at home.
@@ -128,6 +128,7 @@ class Stelvane final : public Unit, public PlayerUnit, public ItemEffectTarget {
   void OnDestroy() override;
 
  private:
+  void Wire();
   void OnDied();
   void StopDeath();
   void OnReleaseMagic(const StelvaneReleaseMagicSignal& signal);
