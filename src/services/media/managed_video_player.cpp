@@ -126,6 +126,8 @@ void ManagedVideoPlayer::Play(const VideoInfo& info, const std::string& url) {
 void ManagedVideoPlayer::StopAndUnload() {
   ++_preparation;
   _preparing = false;
+  // A player lent before it was set up has nothing to stop.
+  if (!_videoPlayer) return;
   if (_videoPlayer->IsPlaying()) _videoPlayer->Stop();
   _videoPlayer->Close();
 }
