@@ -126,7 +126,7 @@ void ManagedVideoPlayer::Play(const VideoInfo& info, const std::string& url) {
 void ManagedVideoPlayer::StopAndUnload() {
   ++_preparation;
   _preparing = false;
-  // A player lent before it was set up has nothing to stop.
+  // At shut-down a screen may let go of its video after the player's object was destroyed.
   if (!_videoPlayer) return;
   if (_videoPlayer->IsPlaying()) _videoPlayer->Stop();
   _videoPlayer->Close();
