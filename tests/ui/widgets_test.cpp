@@ -14,7 +14,9 @@
 #include "framework/composition/game_signals.hpp"
 #include "framework/localization/localization_language.hpp"
 #include "framework/localization/localization_system.hpp"
+#include "framework/procedures/game_start_procedure.hpp"
 #include "framework/resources/template_factory.hpp"
+#include "framework/save/save_system.hpp"
 #include "framework/utils/big_number_utils.hpp"
 #include "progression/currency_system.hpp"
 #include "progression/economy_types.hpp"
@@ -151,6 +153,10 @@ TEST_F(WidgetsTest, CountersClimbWithTheCoinsAndEndAtTheBalance) {
               "  coin8: {base: UI/Kit/Icon.prefab, active: false}\n"
               "  coin9: {base: UI/Kit/Icon.prefab, active: false}\n"
               "  coin10: {base: UI/Kit/Icon.prefab, active: false}\n");
+  // A returning player, whom start-up takes home rather than into the first battle.
+  beforeStart = [](GameHost& game) {
+    game.GetContainer().Resolve<SaveSystem>()->SaveInt(GameStartProcedure::FirstOpenFlag, 1);
+  };
   Start();
   ASSERT_TRUE(UntilHome()) << "start-up sets the balances";
   auto& currencies = Resolve<CurrencySystem>();
