@@ -12,10 +12,12 @@
 #include "progression/economy_types.hpp"
 #include "progression/sign_in_system.hpp"
 #include "services/media/video_info.hpp"
+#include "services/media/video_system.hpp"
 #include "ui/download/downloading_screen.hpp"
 #include "ui/reward/reward_getter_screen.hpp"
 #include "ui/reward/reward_panel.hpp"
 #include "ui/reward/sign_in_screen.hpp"
+#include "ui/ui_button.hpp"
 #include "ui/ui_host_fixture.hpp"
 
 namespace stelvane {
@@ -24,7 +26,6 @@ namespace {
 class RewardScreensTest : public UiHostFixture {
  protected:
   void SetUp() override {
-    AddTemplate(std::string(SignInScreen::PreviewAddress), "components: {}\n");
     // Far enough for the sign-in to be open, and past the upgrade tutorial, whose pointer would dim the screens.
     beforeStart = [](GameHost& game) {
       game.GetPreferences().SetInt("stage_current_1", 4);
@@ -91,6 +92,7 @@ TEST_F(RewardScreensTest, TheSignInDialogClaimsOnceAndKeepsItsPreviewOnlyWhileSh
   auto* dialog = Ui().GetScreen<SignInScreen>(SignInScreen::ScreenName);
   ASSERT_TRUE(RunUntil([&] { return dialog->Preview() != nullptr; }, 10));
   EXPECT_EQ(Previews(), 1u);
+  EXPECT_TRUE(dialog->GetGameObject().Find("dialog/day7/preview")->ActiveSelf()) << "the frost area plays in it";
 
   dialog->Claim();
   dialog->Claim();
@@ -151,6 +153,30 @@ TEST_F(RewardScreensTest, TheDownloadingScreenShowsTheProductAndFinishesOnce) {
   EXPECT_FALSE(IsOpen(DownloadingScreen::ScreenName));
 }
 
+// A failed download offers the retry, which asks for every listed video again; the screen then finishes once
+// they are in, though a video found on the device says so to nobody.
+TEST_F(RewardScreensTest, AFailedDownloadOffersARetryAndTheScreenFinishesOnItsOwn) {
+  auto& videos = Resolve<VideoSystem>();
+  const std::shared_ptr<VideoInfo> video = videos.GetVideo(101);
+  ASSERT_NE(video, nullptr);
+  videos.SetVideoState(*video, AssetState::None);
+  int finished = 0;
+  Ui().ShowScreen(DownloadingScreen::ScreenName, UITier::TierB,
+                  DownloadingScreenData{{video}, {}, [&] { ++finished; }});
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(DownloadingScreen::ScreenName); }, 10));
+  Resolve<engine::SignalBus>().Fire(VideoDownloadCompletedSignal{101, false, "no network"});
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(DownloadingScreen::FailedScreenName); }, 10));
+  EXPECT_TRUE(IsOpen(DownloadingScreen::ScreenName)) << "the progress stays open beneath";
+  auto* failed = Ui().GetScreen<UIScreen>(DownloadingScreen::FailedScreenName);
+  failed->GetGameObject().Find("dialog/retryButton")->GetComponent<UIButton>()->onClick().Invoke();
+  EXPECT_TRUE(videos.IsDownloading(101)) << "asked for again";
+  ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 30));
+  Frames(3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(IsOpen(DownloadingScreen::ScreenName));
+  EXPECT_FALSE(IsOpen(DownloadingScreen::FailedScreenName));
+}
+
 // Each screen drawn as the player sees it, written to build/launch/ to be looked at: no caption overflows its box.
 TEST_F(RewardScreensTest, DrawsTheRewardSignInAndDownloadScreens) {
   const std::filesystem::path shots = std::filesystem::path(STELVANE_BUILD_DIR) / "launch";
@@ -176,7 +202,8 @@ TEST_F(RewardScreensTest, DrawsTheRewardSignInAndDownloadScreens) {
     SCOPED_TRACE(shot.name);
     Ui().ShowScreen(shot.screen, shot.tier, shot.data);
     ASSERT_TRUE(RunUntil([&] { return IsOpen(shot.screen); }, 20));
-    Frames(72, true);
+    Seconds(1);
+    Frames(8, true);
     host->Screenshot(shots / (std::string(shot.name) + ".png"));
     std::vector<engine::Label*> labels;
     Ui().GetScreen<UIScreen>(shot.screen)->GetGameObject().GetComponentsInChildren(labels);

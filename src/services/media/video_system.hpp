@@ -147,7 +147,9 @@ class VideoSystem {
 
   engine::GameObject* _ownParent = nullptr;
   std::deque<std::int32_t> _availablePlayers;
-  std::map<std::int32_t, ManagedVideoPlayer*> _activePlayers;
+  /// Safe references: the players are scene objects, and one may be gone before a caller asks for it (the
+  /// scene's shut-down destroys them while other objects still stop their videos).
+  std::map<std::int32_t, Ref<ManagedVideoPlayer>> _activePlayers;
   std::map<std::int32_t, std::int32_t> _playingVideo;
   std::map<std::int32_t, Preparation> _preparingVideo;
   std::int32_t _defaultVideoPlayerId = 0;

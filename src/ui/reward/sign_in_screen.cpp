@@ -9,6 +9,7 @@
 #include "framework/localization/localization_system.hpp"
 #include "framework/resources/template_factory.hpp"
 #include "progression/sign_in_system.hpp"
+#include "ui/preview/magic_show.hpp"
 #include "ui/reward/reward_getter_screen.hpp"
 #include "ui/reward/sign_in_item.hpp"
 #include "ui/ui_button.hpp"
@@ -66,22 +67,36 @@ void SignInScreen::BeginPreview() {
   DestroyPreview();
   const int request = ++_previewRequest;
   Ref<SignInScreen> self(this);
-  _templateFactory->Create(PreviewAddress, nullptr, [self, request, scene = _scene.Get()](engine::GameObject* preview) {
-    if (!preview) return;
-    // Hidden, gone or shown again since it was asked for: nothing would ever remove it, so it goes at once.
-    if (!self || !self->_shown || self->_previewRequest != request) {
-      scene->Destroy(preview);
-      return;
-    }
-    preview->GetTransform().SetPosition({-10, -10, 0});
-    self->_preview = preview;
-  });
+  _templateFactory->Create(
+      MagicShow::PreviewAddress, nullptr, [self, request, scene = _scene.Get()](engine::GameObject* preview) {
+        if (!preview) return;
+        // Hidden, gone or shown again since it was asked for: nothing would ever remove it, so it goes at once.
+        if (!self || !self->_shown || self->_previewRequest != request) {
+          scene->Destroy(preview);
+          return;
+        }
+        preview->GetTransform().SetPosition({-10, -10, 0});
+        self->_preview = preview;
+        if (auto* show = preview->GetComponent<MagicShow>()) {
+          show->Initialize(PreviewMagicId);
+          self->_previewTexture = show->RenderTexture();
+          if (engine::RawImage* image = self->_previewImage.Get(); image && self->_previewTexture) {
+            image->SetTexture(self->_previewTexture.get());
+            image->GetGameObject().SetActive(true);
+          }
+        }
+      });
 }
 
 void SignInScreen::DestroyPreview() {
   ++_previewRequest;
+  if (engine::RawImage* image = _previewImage.Get()) {
+    image->SetTexture(nullptr);
+    image->GetGameObject().SetActive(false);
+  }
   if (engine::GameObject* preview = _preview.Get()) _scene->Destroy(preview);
   _preview.Reset();
+  _previewTexture.reset();
 }
 
 void SignInScreen::Claim() {

@@ -13,6 +13,7 @@ class GameObject;
 class Label;
 class RawImage;
 class Scene;
+class Texture;
 }  // namespace engine
 
 namespace stelvane {
@@ -30,7 +31,6 @@ struct SignInDayInfo;
 class SignInScreen final : public UIScreen {
  public:
   static constexpr std::string_view ScreenName = "Reward/SignInScreen";
-  static constexpr std::string_view PreviewAddress = "GamePlay/MagicShow/MagicShow.prefab";
   static constexpr int PreviewMagicId = 8;
 
   void OnInit(const ScreenData& data) override;
@@ -61,6 +61,8 @@ class SignInScreen final : public UIScreen {
   std::shared_ptr<const SignInDayInfo> _currentDay;
   int _currentDayNumber = 0;
   Ref<engine::GameObject> _preview;
+  /// Held while the raw image shows it.
+  std::shared_ptr<engine::Texture> _previewTexture;
   /// Counts the previews asked for, so one that arrives after its show has ended is dropped.
   int _previewRequest = 0;
   bool _shown = false;
