@@ -96,8 +96,7 @@ class StelvaneTest : public ::testing::Test {
     }
     log.SetEnabled(false);
     log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      // The start-up that runs beside this battlefield asks for boss videos that the test content lacks.
-      if (level == engine::LogLevel::Error && line.find("video") == std::string_view::npos) errors.emplace_back(line);
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     HostOptions options;
     options.dataDir = folder / "data";
@@ -105,42 +104,26 @@ class StelvaneTest : public ::testing::Test {
     options.overrideDir = folder / "override";
     options.headless = true;
     options.fixedDelayFrames = 1;
+    options.startGame = false;  // only this battlefield, with no screens over it
     host = std::make_unique<GameHost>(options, log);
     host->GetPresentation().Registry().Register<CountingMagic>("CountingMagic");
     host->GetPresentation().Registry().Register<QuietUltimate>("QuietUltimate");
-    engine::Scene& scene = host->GetScene();
-
-    battle = std::make_unique<engine::Container>(log, &host->GetContainer());
-    field = scene.CreateObject("Battlefield");
-    field->SetContainer(battle.get());
-    camera = scene.CreateObject("MainCamera", field)->AddComponent<engine::Camera>();
-    battle->BindInstance(camera);
-    battle->BindInstance(battle.get());
-    battle->Bind<TemplateFactory>().WithArguments(battle.get());
-    battle->Bind<BattlefieldSystem>()
-        .WithHooks()
-        .NonLazy()
-        .WithArguments<engine::GameObject*, engine::SpriteRenderer*, glm::vec2, glm::vec2>(
-            nullptr, nullptr, glm::vec2(0.1f, 0.45f), glm::vec2(0.8f, 0.35f));
-    battle->Bind<GamePlaySystem>();
-    battle->Start();
-    play = battle->Resolve<GamePlaySystem>();
-    bus = host->GetContainer().Resolve<engine::SignalBus>();
+    engine::Container& game = host->GetContainer();
+    play = game.Resolve<GamePlaySystem>();
+    camera = game.Resolve<engine::Camera>();
+    field = host->GetScene().Find("GamePlayScene");
+    bus = game.Resolve<engine::SignalBus>();
     bus->Subscribe<StelvaneReadyToDieSignal>(field->GetHandle(), [this](const StelvaneReadyToDieSignal&) { ++deaths; });
     bus->Subscribe<StelvaneRevivedSignal>(field->GetHandle(), [this](const StelvaneRevivedSignal&) { ++revivals; });
     bus->Subscribe<PlayerPressDownSignal>(field->GetHandle(), [this](const PlayerPressDownSignal&) { ++pressDowns; });
     bus->Subscribe<PlayerPressUpSignal>(field->GetHandle(), [this](const PlayerPressUpSignal&) { ++pressUps; });
-
-    battle->Resolve<TemplateFactory>()->Create(
-        "GamePlay/Stelvane.prefab", field, [this](engine::GameObject* made) { unit = made->GetComponent<Stelvane>(); });
-    for (int i = 0; i < 60 && !unit; ++i) Frames(1);
-    // The game's own screens come up beside this battlefield; out of the way, the finger reaches the field.
-    if (engine::GameObject* screens = scene.Find("UIRoot")) screens->SetActive(false);
+    // The battlefield makes its Stelvane as it is set up, whether or not the game starts.
+    for (int i = 0; i < 60 && !unit; ++i) {
+      Frames(1);
+      unit = dynamic_cast<Stelvane*>(play->Stelvane());
+    }
   }
   ~StelvaneTest() override {
-    host->GetScene().Routines().StopAll();
-    battle->Shutdown();
-    battle.reset();
     host.reset();
     std::filesystem::remove_all(folder);
   }
@@ -178,7 +161,6 @@ class StelvaneTest : public ::testing::Test {
   engine::Log log;
   std::vector<std::string> errors;
   std::unique_ptr<GameHost> host;
-  std::unique_ptr<engine::Container> battle;
   engine::GameObject* field = nullptr;
   engine::Camera* camera = nullptr;
   GamePlaySystem* play = nullptr;
@@ -202,6 +184,10 @@ TEST_F(StelvaneTest, ComesFromItsTemplateWithItsPartsWiredAndRisesToItsPlaceAtHo
   EXPECT_NEAR(unit->GetTransform().LocalScale().x, 0.646f, 1e-6);
   EXPECT_NEAR(unit->StartPosition().y, -9.6f + 0.2f * 19.2f, 1e-3);
   EXPECT_TRUE(unit->Animation()->Skeleton()) << "the rig arrived";
+  engine::GameObject* minion = Enemy(unit->GetTransform().Position());
+  Frames(2);
+  EXPECT_EQ(deaths, 0) << "at home the body touches nothing";
+  host->GetScene().Destroy(minion);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -342,7 +328,7 @@ TEST_F(StelvaneTest, SlowsOfEachKindCountOnceAndMultiplyInTheOrderAdded) {
 
 TEST_F(StelvaneTest, FollowsAPointAboveTheFingerAtItsSpeedInsideTheField) {
   InPlay({0, -4, 0});
-  const engine::RectF bounds = battle->Resolve<BattlefieldSystem>()->StelvaneMoveBoundary();
+  const engine::RectF bounds = host->GetContainer().Resolve<BattlefieldSystem>()->StelvaneMoveBoundary();
   engine::Input& input = host->GetInput();
 
   input.Press(Screen({2, -2}));
@@ -417,6 +403,7 @@ TEST_F(StelvaneTest, StandsStillOutsideLivePlayAndAfterACancelledPressUntilTheNe
   unit->Revive();
   Frames(40);
   ASSERT_TRUE(unit->IsStarted());
+  play->SetState(GamePlayState::GameStarted);  // the controller turned the death into game over
   unit->GetTransform().SetLocalPosition({0, -4, 0});
   input.Press(Screen({-2, -4.5f}));
   Frames(3);
@@ -511,6 +498,7 @@ TEST_F(StelvaneTest, ARevivedUnitShowsItsChargedHaloOnlyWhenItsUltimateIsLoadedA
   engine::GameObject* halo = unit->GetGameObject().Find("ultimateSkillReadyEff");
   ASSERT_TRUE(halo);
   auto dieAndRevive = [&] {
+    unit->InactiveShield();  // the shield of the last revive
     unit->GetHealth().Initialize(1);
     unit->TakeDamage(1);
     EXPECT_FALSE(halo->ActiveSelf()) << "a death hides it";

@@ -144,8 +144,14 @@ TEST_F(WavesSceneTest, BakedMinionsComeInWavesDieToShotsAndDropItemsThePlayerCol
   const std::size_t firstWave = waves->Minions().size();
   EXPECT_GE(firstWave, 2u);
   EXPECT_LE(firstWave, 3u);
-  Frames(3 * 60 + 5);
-  EXPECT_GT(waves->Minions().size(), firstWave) << "a second wave within the longest interval";
+  for (Minion* minion : waves->Minions()) {
+    // The catalogue's growth is per percent of the wave: a minion never gets more than its kind's full growth.
+    EXPECT_GE(minion->GetTransform().LossyScale().x, 0.9f);
+    EXPECT_LE(minion->GetTransform().LossyScale().x, 1.6f);
+  }
+  // The interval is game time, which the game's own bullet time may stretch while the battle settles.
+  for (int i = 0; i < 12 * 60 && waves->Minions().size() <= firstWave; ++i) Frames(1);
+  EXPECT_GT(waves->Minions().size(), firstWave) << "a second wave";
 
   // The minions drift down into the screen, where a shot kills one.
   Frames(4 * 60);

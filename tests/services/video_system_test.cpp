@@ -214,6 +214,20 @@ TEST_F(VideoSystemTest, ASecondRequestJoinsAPreparationAndAStopCancelsIt) {
   EXPECT_EQ(Videos().AvailablePlayers().size(), 1u);
 }
 
+TEST_F(VideoSystemTest, AStopAfterThePlayersObjectIsGoneDoesNothing) {
+  // The order of a shut-down: the players' objects go first, a screen still showing a video lets go of it later.
+  Table();
+  AddLocal("v/1/101.mp4", Clip());
+  Launch();
+  ASSERT_NE(Prepared(101), nullptr);
+  ManagedVideoPlayer* player = Videos().PlayerOf(101);
+  ASSERT_NE(player, nullptr);
+  scene->Destroy(&player->GetGameObject());
+  scene->FlushDestroyed();
+  Videos().StopAndUnloadVideo(101);
+  EXPECT_FALSE(Videos().IsRegistered(101));
+}
+
 TEST_F(VideoSystemTest, PlayingAVideoThatWasNeverPreparedIsAnError) {
   Table();
   Launch();

@@ -198,6 +198,27 @@ TEST_F(FireBallTest, ABallFliesUpAndGoesBackOnceWhenItLeavesTheField) {
   EXPECT_EQ(pool.InactiveCount(), idle);
 }
 
+TEST_F(FireBallTest, ABallThatLeavesAnySideOfTheFieldEndsThatFrame) {
+  magic->SetUp(Level(5, 0.5f, 1));
+  const engine::RectF field = Field().VisibleBoundary();
+  const glm::vec3 outside[] = {{field.x - 0.1f, 0, 0},
+                               {field.x + field.width + 0.1f, 0, 0},
+                               {0, field.y - 0.5f, 0},
+                               {0, field.y + field.height + 0.1f, 0}};
+  for (const glm::vec3& at : outside) {
+    magic->Fire();
+    FireBall* ball = Flying().at(0);
+    StepFor(0.2);  // past the fan-out, flying straight up
+    ball->GetTransform().SetPosition(at);
+    Step();
+    EXPECT_TRUE(Flying().empty()) << at.x << ", " << at.y;
+  }
+  magic->Fire();
+  Flying().at(0)->GetTransform().SetPosition({field.x + 0.1f, field.y + 0.1f, 0});
+  Step();
+  EXPECT_EQ(Flying().size(), 1u) << "just inside a corner";
+}
+
 TEST_F(FireBallTest, ABallHurtsTheFirstEnemyItMeetsAndNoOther) {
   magic->SetUp(Level(7, 0.5f, 1));
   std::vector<Health*> healths;

@@ -1,12 +1,14 @@
 // film BAKED_CONTENT SOURCE_CONTENT: renders the bosses' phase films and pictures that SOURCE_CONTENT/_films.yaml
 // lists, each boss drawn by the game itself from its rig over its land, into SOURCE_CONTENT/v/<boss>/<id>.mp4 and
 // SOURCE_CONTENT/img/<boss>/<0|1>/<id>.png. The films are H.264 in 4:2:0, as the game's player takes them, made
-// by the ffmpeg program. Run it after a bake whenever a rig or a land changes, then bake again.
+// by the ffmpeg program; the pictures are cut down to a palette by pngquant. Run it after a bake whenever a rig or a
+// land changes, then bake again.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -78,22 +80,31 @@ void Unpremultiply(engine::Bitmap& bitmap) {
   }
 }
 
-engine::Bitmap Halve(const engine::Bitmap& source) {
-  engine::Bitmap half(source.Width() / 2, source.Height() / 2);
-  for (int y = 0; y < half.Height(); ++y) {
-    for (int x = 0; x < half.Width(); ++x) {
-      int sum[4] = {0, 0, 0, 0};
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-          const std::uint8_t* p = source.Data() + ((2 * y + dy) * source.Width() + 2 * x + dx) * 4;
-          for (int c = 0; c < 4; ++c) sum[c] += p[c];
-        }
+/// A bilinear resampling of a picture to another width and height, which may change its shape.
+engine::Bitmap Resample(const engine::Bitmap& source, glm::ivec2 size) {
+  engine::Bitmap out(size.x, size.y);
+  const auto at = [&](int x, int y, int c) {
+    x = std::clamp(x, 0, source.Width() - 1);
+    y = std::clamp(y, 0, source.Height() - 1);
+    return static_cast<float>(source.Data()[(y * source.Width() + x) * 4 + c]);
+  };
+  for (int y = 0; y < size.y; ++y) {
+    const float sy = (y + 0.5f) * source.Height() / size.y - 0.5f;
+    const int y0 = static_cast<int>(std::floor(sy));
+    const float fy = sy - y0;
+    for (int x = 0; x < size.x; ++x) {
+      const float sx = (x + 0.5f) * source.Width() / size.x - 0.5f;
+      const int x0 = static_cast<int>(std::floor(sx));
+      const float fx = sx - x0;
+      std::uint8_t* pixel = out.Data() + (y * size.x + x) * 4;
+      for (int c = 0; c < 4; ++c) {
+        const float top = at(x0, y0, c) * (1 - fx) + at(x0 + 1, y0, c) * fx;
+        const float bottom = at(x0, y0 + 1, c) * (1 - fx) + at(x0 + 1, y0 + 1, c) * fx;
+        pixel[c] = static_cast<std::uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
       }
-      std::uint8_t* out = half.Data() + (y * half.Width() + x) * 4;
-      for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / 4);
     }
   }
-  return half;
+  return out;
 }
 
 /// The frames of one film, piped into the encoder as they are drawn.
@@ -128,6 +139,7 @@ class Encoder {
 void Render(stelvane::GameHost& host, const Json& films, const fs::path& source) {
   const glm::ivec2 size{films.at("size")[0].get<int>(), films.at("size")[1].get<int>()};
   const int fps = films.at("fps").get<int>();
+  const glm::ivec2 shown{films.at("shown")[0].get<int>(), films.at("shown")[1].get<int>()};
   stelvane::Presentation& presentation = host.GetPresentation();
   for (const Json& boss : films.at("bosses")) {
     const std::string id = std::to_string(boss.at("id").get<int>());
@@ -153,10 +165,14 @@ void Render(stelvane::GameHost& host, const Json& films, const fs::path& source)
       engine::Bitmap full = host.Capture();
       Unpremultiply(full);
       const std::string name = std::to_string(picture.at("id").get<int>()) + ".png";
-      for (const auto& [kind, bitmap] : {std::pair{1, full}, std::pair{0, Halve(full)}}) {
+      for (const auto& [kind, bitmap] : {std::pair{1, full}, std::pair{0, Resample(full, shown)}}) {
         const fs::path file = source / "img" / id / std::to_string(kind) / name;
         fs::create_directories(file.parent_path());
         bitmap.WritePng(file.string());
+        // The soft glows make large files; a palette of 256 colours keeps them a fifth of the size, unseen.
+        const std::string quantize =
+            fmt::format("pngquant --quality 80-95 --speed 1 --force --ext .png '{}'", file.string());
+        if (std::system(quantize.c_str()) != 0) throw std::runtime_error("pngquant failed on " + file.string());
       }
       land->SetColor(engine::Color::White());
       std::cout << "img/" << id << "/" << name << "\n";

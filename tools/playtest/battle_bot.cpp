@@ -6,6 +6,7 @@
 #include "battle/gameplay/game_play_system.hpp"
 #include "battle/minion/minion.hpp"
 #include "battle/quorath/quorath.hpp"
+#include "battle/stelvane/stelvane.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/world_shape.hpp"
@@ -43,11 +44,15 @@ bool Has(const std::vector<std::string>& screens, std::string_view id) {
 }
 
 /// The collider's extent in the world, as a circle around its centre.
-std::optional<BattleBot::Body> BodyOf(const engine::GameObject& object) {
+/// `switchedOff` also takes a trigger that is off for now, for a body that is there but cannot be touched.
+std::optional<BattleBot::Body> BodyOf(const engine::GameObject& object, bool switchedOff = false) {
   // A unit's trigger may sit on the unit itself or on a part of it.
+  const auto on = [&](const engine::Collider* collider) {
+    return collider && (collider->IsActiveAndEnabled() || (switchedOff && collider->Enabled()));
+  };
   const auto* collider = object.GetComponent<engine::Collider>();
-  if (!collider || !collider->IsActiveAndEnabled()) collider = object.GetComponentInChildren<engine::Collider>();
-  if (!collider || !collider->IsActiveAndEnabled()) return std::nullopt;
+  if (!on(collider)) collider = object.GetComponentInChildren<engine::Collider>();
+  if (!collider || !(on(collider) || switchedOff)) return std::nullopt;
   const engine::WorldShape shape = engine::WorldShape::Place(collider->Shape(), collider->CurrentPose());
   BattleBot::Body body;
   body.centre = (shape.lower + shape.upper) / 2.0f;
@@ -65,19 +70,15 @@ struct Sight {
   std::vector<glm::vec2> minions;
 };
 
-/// `known` is the Stelvane as last seen: it stays the Stelvane while its side is switched off, as it is while
-/// it cannot be hurt. It is compared, never followed.
-Sight Look(const engine::Scene& scene, const engine::GameObject* known) {
+Sight Look(const engine::Scene& scene) {
   Sight sight;
   std::vector<std::pair<const engine::GameObject*, AttackableGroup>> attackers;
   ForEachActiveObject(scene, [&](const engine::GameObject& object) {
-    if (const auto* target = object.GetComponent<stelvane::AttackableTarget>()) {
-      const bool isStelvane = target->IsInGroup(AttackableGroup::Stelvane) || &object == known;
-      if (isStelvane && (!sight.stelvane || &object == known)) {
-        if (const auto body = BodyOf(object)) {
-          sight.stelvane = &object;
-          sight.stelvaneBody = *body;
-        }
+    if (const auto* stelvane = object.GetComponent<stelvane::Stelvane>(); stelvane && !stelvane->IsDie()) {
+      // Steered also while it cannot be hurt, when its trigger may be off.
+      if (const auto body = BodyOf(object, true); body && !sight.stelvane) {
+        sight.stelvane = &object;
+        sight.stelvaneBody = *body;
       }
     }
     if (const auto* quorath = object.GetComponent<stelvane::Quorath>()) {
@@ -108,11 +109,12 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
   const float width = std::max(field.z, 0.01f), height = std::max(field.w, 0.01f);
   std::vector<glm::vec2> candidates{glm::clamp(stelvane, glm::vec2(field), glm::vec2(field) + glm::vec2(width, height)),
                                     previous};
-  constexpr int kColumns = 13, kRows = 5;
+  // Denser low down, where the Stelvane has the most time to see what comes; higher rows are a way out.
+  constexpr int kColumns = 13;
+  constexpr float kRows[] = {0.05f, 0.12f, 0.2f, 0.3f, 0.45f, 0.65f, 0.85f};
   for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      candidates.push_back({field.x + width * (0.04f + 0.92f * column / (kColumns - 1)),
-                            field.y + height * (0.05f + 0.9f * row / (kRows - 1))});
+    for (const float row : kRows) {
+      candidates.push_back({field.x + width * (0.04f + 0.92f * column / (kColumns - 1)), field.y + height * row});
     }
   }
   glm::vec2 best = candidates.front();
@@ -133,8 +135,8 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
       }
     }
     double cost = danger;
-    if (aim) cost += 0.6 * std::abs(spot.x - *aim) / width;
-    cost += 0.2 * (spot.y - field.y) / height;            // low down leaves the most time to react
+    if (aim) cost += 1.5 * std::abs(spot.x - *aim) / width;
+    cost += 0.4 * (spot.y - field.y) / height;            // low down leaves the most time to react
     cost += 0.1 * glm::distance(spot, previous) / width;  // and no dithering between equal spots
     if (cost < bestCost) {
       bestCost = cost;
@@ -187,9 +189,8 @@ bool BattleBot::Steer(BotHands& hands, const InterfaceView& view) {
   if (!play || !camera) return false;
   const auto state = play->State();
   if (state != stelvane::GamePlayState::GameStarted && state != stelvane::GamePlayState::PhaseEnd) return false;
-  Sight sight = Look(_host.GetScene(), _stelvane);
+  Sight sight = Look(_host.GetScene());
   if (!sight.stelvane) return false;
-  _stelvane = sight.stelvane;
 
   std::map<const engine::GameObject*, glm::vec2> seen;
   std::vector<Body> threats;

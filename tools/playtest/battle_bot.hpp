@@ -56,7 +56,6 @@ class BattleBot {
   const StelvanePlaytestGame& _game;
   std::map<const engine::GameObject*, glm::vec2> _lastSeen;
   std::optional<glm::vec2> _spot;
-  const engine::GameObject* _stelvane = nullptr;
   int _ultimates = 0, _dialogTaps = 0, _declined = 0;
 };
 

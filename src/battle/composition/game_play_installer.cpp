@@ -7,14 +7,15 @@
 #include "battle/field/camera_controller.hpp"
 #include "battle/field/rolling_battlefield.hpp"
 #include "battle/gameplay/game_play_system.hpp"
+#include "battle/item/item_controller.hpp"
+#include "battle/item/item_system.hpp"
+#include "battle/item/stelvane_item_effects.hpp"
+#include "battle/minion/minion_controller.hpp"
+#include "battle/minion/minion_waves.hpp"
 #include "battle/phase/boss_with_minions_stage_phase.hpp"
 #include "battle/phase/only_boss_stage_phase.hpp"
 #include "battle/phase/only_minions_stage_phase.hpp"
 #include "battle/phase/stage_phase_manager.hpp"
-#include "battle/item/item_controller.hpp"
-#include "battle/item/item_system.hpp"
-#include "battle/minion/minion_controller.hpp"
-#include "battle/minion/minion_waves.hpp"
 #include "engine/inject/container.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_impulse.hpp"
@@ -72,6 +73,8 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
   }
   if (_itemController) container.BindInstance(_itemController.Get());
   container.Bind<ItemSystem>().WithHooks();
+  // The Stelvane, reached when an item acts.
+  container.BindListMember<ItemEffectTarget, StelvaneItemEffects>();
   if (_backgroundController) container.BindInstance(_backgroundController.Get());
   container.Bind<CameraController>();
   container.Bind<EnemySystem>().WithHooks();

@@ -72,6 +72,11 @@ void ItemSystem::GenerateItem(std::span<const std::int32_t> itemIds, std::span<c
   if (_itemController) _itemController->GenerateItem(MakeItemInfo(itemId), position, target);
 }
 
+void ItemSystem::GenerateItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& weights,
+                              glm::vec3 position, engine::Transform* target) {
+  GenerateItem(std::span<const std::int32_t>(itemIds), std::span<const int>(weights), position, target);
+}
+
 void ItemSystem::PickUpItem(std::int32_t itemId) {
   if (_itemController) _itemController->PickUpItem(MakeItemInfo(itemId));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/item/item_info.hpp"
 #include "engine/inject/hooks.hpp"
@@ -45,6 +46,8 @@ class ItemSystem final : public engine::Initializable, public engine::LateDispos
   /// nothing.
   void GenerateItem(std::span<const std::int32_t> itemIds, std::span<const int> weights, glm::vec3 position,
                     engine::Transform* target);
+  void GenerateItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& weights,
+                    glm::vec3 position, engine::Transform* target);
   /// Puts an item into effect at once, with no pickup.
   void PickUpItem(std::int32_t itemId);
   float GetItemDuration(std::int32_t itemId) const;

@@ -79,6 +79,8 @@ void Stelvane::Initialize(glm::vec3 idlePosition, float scale) {
   _cachedTransform->SetLocalScale({scale, scale, 1});
   _moveTween = _tweens->MoveLocal(*_cachedTransform, _idlePosition, MoveSeconds);
   _health->Initialize(1);
+  // At home the body touches nothing; a battle's start switches it on.
+  if (_collider2D) _collider2D->SetEnabled(false);
   SetVisible(_shield, false);
   SetVisible(_ultimateSkillReadyEff, false);
 }

@@ -200,16 +200,25 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
   });
   _loop->On(engine::FramePhase::Draw, [this] { Draw(); });
 
-  engine::GameObject* root = _scene->CreateObject("GameRoot");
-  _installer = root->AddComponent<GameInstaller>();
-  _installer->SetLaunches(_options.startGame);
-  _installer->InstallBindings(*_container);
-  // The battlefield and the interface follow the root installer, as the main scene lists them.
-  GamePlayScene::Compose(*_container, *_scene, *_assets, _presentation->GetTemplateLoader(),
-                         _presentation->GetInstantiator(), _log);
-  _scene->CreateObject("UI")->AddComponent<UIInstaller>()->InstallBindings(*_container);
-  if (_options.beforeStart) _options.beforeStart(*this);
-  _container->Start();
+  try {
+    engine::GameObject* root = _scene->CreateObject("GameRoot");
+    _installer = root->AddComponent<GameInstaller>();
+    _installer->SetLaunches(_options.startGame);
+    _installer->InstallBindings(*_container);
+    // The battlefield and the interface follow the root installer, as the main scene lists them.
+    GamePlayScene::Compose(*_container, *_scene, *_assets, _presentation->GetTemplateLoader(),
+                           _presentation->GetInstantiator(), _log);
+    _scene->CreateObject("UI")->AddComponent<UIInstaller>()->InstallBindings(*_container);
+    if (_options.beforeStart) _options.beforeStart(*this);
+    _container->Start();
+  } catch (...) {
+    // The members go in reverse order, the container before the scene: the scene's objects, which hold on to
+    // what the container owns, must go first, as they do in the destructor.
+    _scene->Routines().StopAll();
+    _tweens->Clear();
+    _scene->Shutdown();
+    throw;
+  }
 }
 
 GameHost::~GameHost() {

@@ -126,6 +126,8 @@ void ManagedVideoPlayer::Play(const VideoInfo& info, const std::string& url) {
 void ManagedVideoPlayer::StopAndUnload() {
   ++_preparation;
   _preparing = false;
+  // At shut-down a screen may let go of its video after the player's object was destroyed.
+  if (!_videoPlayer) return;
   if (_videoPlayer->IsPlaying()) _videoPlayer->Stop();
   _videoPlayer->Close();
 }

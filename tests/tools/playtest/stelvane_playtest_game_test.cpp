@@ -142,6 +142,8 @@ TEST_F(StelvanePlaytestGameTest, TheMonkeyTapsWhatAFingerCanReachAndSaysWhenNoth
 }
 
 TEST_F(StelvanePlaytestGameTest, AutoplayWithNoBattleRunsOutItsTimeAndSaysSo) {
+  RunOk("set first_open_flag 1");  // not a first launch: the game starts at home
+  RunOk("until open Main/MainScreen");
   const Json answer = Run("autoplay 2");
   ASSERT_TRUE(answer["ok"]) << answer.dump();
   EXPECT_FALSE(answer["over"]);
