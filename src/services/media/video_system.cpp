@@ -235,7 +235,7 @@ Routine VideoSystem::SaveQuorathVideo(std::vector<std::int32_t> videoIds, std::f
 
 ManagedVideoPlayer* VideoSystem::Player(std::int32_t playerId) const {
   const auto it = _activePlayers.find(playerId);
-  return it == _activePlayers.end() ? nullptr : it->second;
+  return it == _activePlayers.end() ? nullptr : it->second.Get();
 }
 
 ManagedVideoPlayer* VideoSystem::PlayerOf(std::int32_t videoId) const {
@@ -256,7 +256,7 @@ ManagedVideoPlayer* VideoSystem::CreateVideoPlayer() {
   auto* player = object->AddComponent<ManagedVideoPlayer>();
   player->SetInstanceId(_serialId);
   player->Initialize(MainRenderTextureWidth, MainRenderTextureHeight);
-  _activePlayers[_serialId] = player;
+  _activePlayers[_serialId] = engine::Ref<ManagedVideoPlayer>(player);
   return player;
 }
 
