@@ -15,8 +15,11 @@
 namespace stelvane {
 namespace {
 
+// The preview needs none of the game's flow, so the game is made without starting it.
 class MagicShowTest : public UiHostFixture {
  protected:
+  MagicShowTest() { startGame = false; }
+
   engine::GameObject* Make(const std::string& address) {
     engine::GameObject* made = nullptr;
     Resolve<TemplateFactory>().Create(address, nullptr, [&](engine::GameObject* instance) { made = instance; });

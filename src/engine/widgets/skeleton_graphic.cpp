@@ -30,6 +30,19 @@ void SkeletonGraphic::Populate(UiMesh& mesh) {
   }
 }
 
+void SkeletonGraphic::Update() {
+  const SkeletonAnimation* animation = Animation();
+  if (!_sprites) {
+    Component::Update();
+    return;
+  }
+  if (!animation || !animation->Skeleton()) return;  // the rig is still on its way
+  for (const PosedSlot& slot : animation->Slots()) {
+    if (!slot.picture.empty()) (void)_sprites->FindSprite(slot.picture);
+  }
+  Component::Update();  // once is enough: the pictures stay for the run
+}
+
 void SkeletonGraphic::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Value("pixelsPerUnit", _pixelsPerUnit);

@@ -24,6 +24,10 @@ class SkeletonGraphic : public Graphic {
   void Populate(UiMesh& mesh) override;
   void Describe(Fields& fields) override;
 
+ protected:
+  /// Asks for the pictures of the pose once the rig is there, so that the first drawing has them.
+  void Update() override;
+
  private:
   Injected<SpriteSource> _sprites{kOptional};
   float _pixelsPerUnit = 100;

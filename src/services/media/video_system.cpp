@@ -256,7 +256,7 @@ ManagedVideoPlayer* VideoSystem::CreateVideoPlayer() {
   auto* player = object->AddComponent<ManagedVideoPlayer>();
   player->SetInstanceId(_serialId);
   player->Initialize(MainRenderTextureWidth, MainRenderTextureHeight);
-  _activePlayers[_serialId] = player;
+  _activePlayers[_serialId] = engine::Ref<ManagedVideoPlayer>(player);
   return player;
 }
 

@@ -94,8 +94,14 @@ void HomePanel::OnHide() {
   _stageInfo = nullptr;
 }
 
+void HomePanel::ShowVideo(bool shown) {
+  SetShown(_quorath, shown);
+  // The figure stands in for the video only while the video is not up.
+  if (_quorathFigure) _quorathFigure->GetGameObject().SetActive(!shown);
+}
+
 void HomePanel::ShowQuorath() {
-  SetShown(_quorath, false);
+  ShowVideo(false);
   if (!_stageInfo || !_quorathView) return;
   const StagePhaseInfo* phase = nullptr;
   for (const auto& candidate : _stageInfo->StagePhaseList) {
@@ -110,7 +116,7 @@ void HomePanel::ShowQuorath() {
   const auto videoId = PlayableVideo(*phase->QuorathVideo);
   if (!videoId) return;
   _quorathView->LoadQuorathVideo(*videoId, true, false, [this, self = engine::Ref<HomePanel>(this)] {
-    if (self) SetShown(_quorath, true);
+    if (self) ShowVideo(true);
   });
 }
 
@@ -173,7 +179,7 @@ void HomePanel::OnVideoDownloadCompleted(const VideoDownloadCompletedSignal& sig
   if (!first || !first->QuorathVideo) return;
   const auto videoId = PlayableVideo(*first->QuorathVideo);
   if (!videoId) return;
-  SetShown(_quorath, true);
+  ShowVideo(true);
   _quorathView->LoadQuorathVideo(*videoId, true, false);
 }
 

@@ -58,6 +58,7 @@ class HomePanel final : public engine::Component {
  private:
   void OnStartClick();
   void ShowQuorath();
+  void ShowVideo(bool shown);
   void RefreshStageText();
   void ShowQuorathFigure();
   /// The catalogue id of a phase video that can be played now, or none.
