@@ -235,7 +235,7 @@ Routine VideoSystem::SaveQuorathVideo(std::vector<std::int32_t> videoIds, std::f
 
 ManagedVideoPlayer* VideoSystem::Player(std::int32_t playerId) const {
   const auto it = _activePlayers.find(playerId);
-  return it == _activePlayers.end() ? nullptr : it->second;
+  return it == _activePlayers.end() ? nullptr : it->second.Get();
 }
 
 ManagedVideoPlayer* VideoSystem::PlayerOf(std::int32_t videoId) const {

@@ -147,7 +147,8 @@ class VideoSystem {
 
   engine::GameObject* _ownParent = nullptr;
   std::deque<std::int32_t> _availablePlayers;
-  std::map<std::int32_t, ManagedVideoPlayer*> _activePlayers;
+  // Held by safe reference: at shut-down the players' objects may go before the screens that use them.
+  std::map<std::int32_t, Ref<ManagedVideoPlayer>> _activePlayers;
   std::map<std::int32_t, std::int32_t> _playingVideo;
   std::map<std::int32_t, Preparation> _preparingVideo;
   std::int32_t _defaultVideoPlayerId = 0;
