@@ -200,6 +200,8 @@ class BattleFlowFixture : public ::testing::Test {
     options.headless = true;
     options.fixedDelayFrames = 1;
     options.beforeStart = [this](GameHost& host) {
+      // The recording screens stand in for the interface's own.
+      host.GetContainer().Unbind<BattleScreens>();
       host.GetContainer().BindInstance<BattleScreens>(&screens);
       host.GetPresentation().Registry().Register<FakeStelvane>("FakeStelvane");
       host.GetPresentation().Templates().Add("GamePlay/Stelvane.prefab", "components: {FakeStelvane: {}}\n");

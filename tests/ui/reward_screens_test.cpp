@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/inject/signal_bus.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/storage/preferences.hpp"
@@ -23,8 +25,11 @@ class RewardScreensTest : public UiHostFixture {
  protected:
   void SetUp() override {
     AddTemplate(std::string(SignInScreen::PreviewAddress), "components: {}\n");
-    // Far enough for the sign-in to be open.
-    beforeStart = [](GameHost& game) { game.GetPreferences().SetInt("stage_current_1", 4); };
+    // Far enough for the sign-in to be open, and past the upgrade tutorial, whose pointer would dim the screens.
+    beforeStart = [](GameHost& game) {
+      game.GetPreferences().SetInt("stage_current_1", 4);
+      game.GetPreferences().SetInt("tutorial_done_1", 1);
+    };
     Start();
     ASSERT_TRUE(UntilHome());
     errors.clear();
@@ -144,6 +149,44 @@ TEST_F(RewardScreensTest, TheDownloadingScreenShowsTheProductAndFinishesOnce) {
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(IsOpen(DownloadingScreen::ScreenName));
+}
+
+// Each screen drawn as the player sees it, written to build/launch/ to be looked at: no caption overflows its box.
+TEST_F(RewardScreensTest, DrawsTheRewardSignInAndDownloadScreens) {
+  const std::filesystem::path shots = std::filesystem::path(STELVANE_BUILD_DIR) / "launch";
+  std::filesystem::create_directories(shots);
+  auto video = std::make_shared<VideoInfo>();
+  video->State = AssetState::Loading;
+  video->Progress = 0.62f;
+  struct Shot {
+    const char* name;
+    std::string_view screen;
+    UITier tier;
+    ScreenData data;
+  };
+  Resolve<SignInSystem>().CheckSignIn();
+  const Shot shotList[] = {
+      {"sign_in", SignInScreen::ScreenName, UITier::TierB, SignInScreenData{}},
+      {"reward", RewardGetterScreen::ScreenName, UITier::TierC,
+       RewardGetterScreenData{{{RewardType::Gold, 5000}, {RewardType::Gem, 20}}, {}, {}}},
+      {"downloading", DownloadingScreen::ScreenName, UITier::TierB, DownloadingScreenData{{video}, {}, {}}},
+      {"download_failed", DownloadingScreen::FailedScreenName, UITier::TierB, DownloadedFailedScreenData{}},
+  };
+  for (const Shot& shot : shotList) {
+    SCOPED_TRACE(shot.name);
+    Ui().ShowScreen(shot.screen, shot.tier, shot.data);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(shot.screen); }, 20));
+    Frames(72, true);
+    host->Screenshot(shots / (std::string(shot.name) + ".png"));
+    std::vector<engine::Label*> labels;
+    Ui().GetScreen<UIScreen>(shot.screen)->GetGameObject().GetComponentsInChildren(labels);
+    for (engine::Label* label : labels) EXPECT_FALSE(label->Overflow()) << label->GetGameObject().Path();
+    if (shot.screen == RewardGetterScreen::ScreenName) {
+      Ui().GetScreen<UIScreen>(shot.screen)->Close();
+      Frames(2);
+    }
+  }
+  EXPECT_TRUE(OtherErrors().empty()) << OtherErrors().front();
 }
 
 }  // namespace

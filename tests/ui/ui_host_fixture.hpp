@@ -19,7 +19,6 @@
 #include "framework/framework_fixture.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
 #include "framework/procedures/main_procedure.hpp"
-#include "framework/returning_player.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane {
@@ -46,7 +45,6 @@ class UiHostFixture : public ::testing::Test {
     options.fixedDelayFrames = 1;
     options.nowMilliseconds = 1'800'000'000'000;
     options.beforeStart = beforeStart;
-    AsReturningPlayer(options);
     host = std::make_unique<GameHost>(options, log);
     if (registerComponents) registerComponents(host->GetPresentation().Registry());
   }

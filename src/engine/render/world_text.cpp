@@ -53,6 +53,7 @@ void WorldText::Submit(DrawContext& context) {
     _warned = true;
     return;
   }
+  if (!_fonts->Primary()) return;  // the fonts are still loading
   if (_dirty || _layout.atlasGeneration != glyphs->Atlas().Generation()) {
     _layout = _layouter->Layout(_text, *_fonts, _style, _box * _pixelsPerUnit);
     _dirty = false;

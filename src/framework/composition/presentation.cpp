@@ -26,6 +26,7 @@
 #include "engine/text/font_library.hpp"
 #include "engine/text/font_stack.hpp"
 #include "engine/text/glyph_atlas.hpp"
+#include "engine/text/text_layouter.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/event_system.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -85,6 +86,8 @@ Presentation::Presentation(engine::Scene& scene, engine::Renderer& renderer, eng
   _fonts = std::make_unique<engine::FontLibrary>();
   _glyphs = std::make_unique<engine::GlyphAtlas>(*_fonts);
   _text = std::make_unique<engine::TextService>(*_glyphs);
+  _worldLayouter = std::make_unique<engine::TextLayouter>(*_glyphs);
+  _worldFonts = std::make_unique<engine::FontStack>();
   _renderRegistry = std::make_unique<engine::RenderRegistry>(engine::SortingLayers(kSortingLayers));
   _renderRegistry->SetScreenSize(screen);
   _world = std::make_unique<engine::RenderSystem>(renderer, *_renderRegistry, log);
@@ -114,6 +117,8 @@ void Presentation::BindInto(engine::Container& container) {
   container.BindInstance(_rigs.get());
   container.BindInstance(static_cast<engine::SkeletonLibrary*>(_rigs.get()));
   container.BindInstance(_text.get());
+  container.BindInstance(_worldLayouter.get());
+  container.BindInstance(_worldFonts.get());
   container.BindInstance(_renderRegistry.get());
   container.BindInstance(_world.get());
   container.BindInstance(_contacts.get());
@@ -151,6 +156,7 @@ void Presentation::LoadFonts() {
                             stack.AddFallback((*faces)[j]);
                           }
                         }
+                        *_worldFonts = stack;
                         _text->SetFonts("default", std::move(stack));
                       });
   }

@@ -13,6 +13,7 @@ class ContactSystem;
 class EventSystem;
 class GameObject;
 class FontLibrary;
+class FontStack;
 class GlyphAtlas;
 class Input;
 class Instantiator;
@@ -26,6 +27,7 @@ class SpriteBatch;
 class SpriteLibrary;
 class TemplateLibrary;
 class TemplateLoader;
+class TextLayouter;
 class TextService;
 class WidgetDrawer;
 }  // namespace engine
@@ -91,6 +93,10 @@ class Presentation {
   std::unique_ptr<engine::FontLibrary> _fonts;
   std::unique_ptr<engine::GlyphAtlas> _glyphs;
   std::unique_ptr<engine::TextService> _text;
+  // What text in the world (a minion's hit points, a damage number) is laid out and written with: the same atlas
+  // as the interface's, and the main fonts once they have loaded (empty until then, so nothing is written).
+  std::unique_ptr<engine::TextLayouter> _worldLayouter;
+  std::unique_ptr<engine::FontStack> _worldFonts;
   std::unique_ptr<engine::RenderRegistry> _renderRegistry;
   std::unique_ptr<engine::RenderSystem> _world;
   std::unique_ptr<engine::ContactSystem> _contacts;

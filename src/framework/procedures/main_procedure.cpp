@@ -11,8 +11,6 @@
 #include "battle/stage/stage_phase_info.hpp"
 #include "battle/stage/stage_system.hpp"
 #include "battle/stage/stage_type.hpp"
-#include "engine/assets/asset_catalogue.hpp"
-#include "engine/core/format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -68,12 +66,7 @@ void MainProcedure::OnEnter() {
     _audioSystem->SwitchToDefault();
   }
   _signInSystem->CheckSignIn();
-  // Builds without the home screen's template still reach home (the tools and tests of other parts do).
-  if (_assets->GetLocation(engine::Format(UISystem::AddressFormat, MainScreenId)) != engine::AssetLocation::Missing) {
-    _uiSystem->ShowScreen(MainScreenId, UITier::TierA);
-  } else {
-    _log->Warning("This build has no home screen");
-  }
+  _uiSystem->ShowScreen(MainScreenId, UITier::TierA);
 
   // One routine for each visit, and it ends with the visit.
   _routineHost->StopRoutine(_homeRoutine);

@@ -9,7 +9,6 @@
 #include "framework/procedures/base_game_procedure.hpp"
 
 namespace engine {
-class AssetCatalogue;
 class Log;
 class RectTransform;
 class SignalBus;
@@ -140,7 +139,6 @@ class MainProcedure : public BaseGameProcedure {
   Injected<VideoSystem> _videoSystem;
   Injected<MagicSystem> _magicSystem;
   Injected<engine::Log> _log;
-  Injected<engine::AssetCatalogue> _assets;
 
   bool _isStartGame = false;
   bool _isTrained = false;
