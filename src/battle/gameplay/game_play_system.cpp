@@ -77,11 +77,8 @@ void GamePlaySystem::Initialize() {
   const std::string address = engine::Format(Constant::GamePlayTemplateAssetPath, StelvaneTemplate);
   // Content of a test of its own may have no unit at all; the game's content always has one.
   if (_assets && _assets->GetLocation(address) == engine::AssetLocation::Missing) return;
-  _awaitingUnit = true;
-  _templateFactory->Create(address, _stelvaneParent.Get(), [this](engine::GameObject* instance) {
-    _awaitingUnit = false;
-    UseStelvaneInstance(instance);
-  });
+  _templateFactory->Create(address, _stelvaneParent.Get(),
+                           [this](engine::GameObject* instance) { UseStelvaneInstance(instance); });
 }
 
 void GamePlaySystem::UseStelvaneInstance(engine::GameObject* instance) {

@@ -44,7 +44,7 @@ struct MinionKilledSignal;
 /// play that the procedures, waves, pickups and the unit's movement read, the progress of the current phase,
 /// bullet time, the kill effects and sounds, the item-drop roll and two player settings. The procedures and
 /// phase handlers drive it; the boss and the minions report damage to it.
-class GamePlaySystem final : public engine::Tickable, public engine::LateDisposable {
+class GamePlaySystem final : public engine::Initializable, public engine::Tickable, public engine::LateDisposable {
  public:
   static constexpr std::string_view CharacterVoiceSetting = "setting_cv";
   static constexpr std::string_view KillAnimationSetting = "setting_ka";
@@ -56,11 +56,9 @@ class GamePlaySystem final : public engine::Tickable, public engine::LateDisposa
 
   ~GamePlaySystem() override;
 
-  /// Subscribes to the battle's signals and asks for the unit; the start-up chain waits until `IsReady`.
-  /// A second call does nothing.
-  void Initialize();
-  /// The unit is there, or the content has none to offer (a test's own content).
-  bool IsReady() const { return Stelvane() || !_awaitingUnit; }
+  /// Subscribes to the battle's signals and asks for the unit, as the game starts; the unit arrives a few
+  /// frames later, long before start-up is over. A second call does nothing.
+  void Initialize() override;
   void Tick() override;
   void LateDispose() override;
 
@@ -172,7 +170,6 @@ class GamePlaySystem final : public engine::Tickable, public engine::LateDisposa
   int _battle = 0;
   bool _initialized = false;
   bool _requested = false;
-  bool _awaitingUnit = false;
 };
 
 }  // namespace stelvane

@@ -1,6 +1,5 @@
 #include "framework/procedures/module_init_data_procedure.hpp"
 
-#include "battle/gameplay/game_play_system.hpp"
 #include "battle/minion/minion_system.hpp"
 #include "framework/config/global_setting.hpp"
 #include "framework/procedures/game_procedure_system.hpp"
@@ -32,12 +31,6 @@ Routine ModuleInitDataProcedure::Run() {
   _shopSystem->Initialize();
   _packSystem->Initialize();
   _dailyTaskSystem->Initialize();
-  // The battle controller makes the player's unit, which every battle reuses; start-up waits for it, but
-  // not for ever: a unit that cannot be made has been logged, and the game goes on without it.
-  if (_gamePlaySystem) {
-    _gamePlaySystem->Initialize();
-    for (int frame = 0; frame < 600 && !_gamePlaySystem->IsReady(); ++frame) co_await NextFrame();
-  }
   _procedureSystem->ChangeProcedure<GameStartProcedure>();
 }
 

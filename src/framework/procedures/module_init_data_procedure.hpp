@@ -8,7 +8,6 @@ namespace stelvane {
 class CodexSystem;
 class CurrencySystem;
 class DailyTaskSystem;
-class GamePlaySystem;
 class GameProcedureSystem;
 class MagicSystem;
 class MinionSystem;
@@ -42,7 +41,6 @@ class ModuleInitDataProcedure : public BaseGameProcedure {
   Injected<ShopSystem> _shopSystem;
   Injected<PackSystem> _packSystem;
   Injected<DailyTaskSystem> _dailyTaskSystem;
-  Injected<GamePlaySystem> _gamePlaySystem{kOptional};
 };
 
 }  // namespace stelvane
