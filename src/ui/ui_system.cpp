@@ -67,28 +67,31 @@ void UISystem::ShowScreen(std::string_view screenId, int tier, ScreenData data) 
   const std::string id(screenId);
   _uiScreensBeingLoaded.push_back(id);
   const std::string address = engine::Format(AddressFormat, id);
-  _templateFactory->Create(address, &tierTransform->GetGameObject(),
-                           [this, id, tier, data = std::move(data)](engine::GameObject* instance) {
-                             auto info = std::make_shared<UIScreenInfo>();
-                             info->ScreenId = id;
-                             info->InstanceObj = instance;
-                             info->LayerOrder = tier;
-                             // The id stays on the loading list until the first show is over, so that a request made
-                             // meanwhile is dropped; it leaves the list however that show ends, so a screen that failed
-                             // can be asked for again.
-                             struct LeaveLoading {
-                               std::vector<std::string>& list;
-                               const std::string& id;
-                               ~LeaveLoading() { std::erase(list, id); }
-                             } leave{_uiScreensBeingLoaded, id};
-                             if (!instance->GetComponent<UIScreen>()) {
-                               _log->Error("The screen {} has no UIScreen on its root and cannot be shown", id);
-                               _scene->Destroy(instance);
-                               return;
-                             }
-                             InternalShow(*info, true, data);
-                             _screens[id] = std::move(info);
-                           });
+  _templateFactory->Create(
+      address, &tierTransform->GetGameObject(),
+      [this, id, tier, data = std::move(data)](engine::GameObject* instance) {
+        auto info = std::make_shared<UIScreenInfo>();
+        info->ScreenId = id;
+        info->InstanceObj = instance;
+        info->LayerOrder = tier;
+        // The id stays on the loading list until the first show is over, so that a request made meanwhile is
+        // dropped; it leaves the list however that show ends, so a screen that failed can be asked for again.
+        struct LeaveLoading {
+          std::vector<std::string>& list;
+          const std::string& id;
+          ~LeaveLoading() { std::erase(list, id); }
+        } leave{_uiScreensBeingLoaded, id};
+        if (!instance->GetComponent<UIScreen>()) {
+          _log->Error("The screen {} has no UIScreen on its root and cannot be shown", id);
+          _scene->Destroy(instance);
+          return;
+        }
+        // Registered before its first show, so a close that the screen asks for while it comes up is honoured.
+        _screens[id] = info;
+        InternalShow(*info, true, data);
+      },
+      // A template that cannot be had leaves the loading list, so the screen can be asked for again.
+      [this, id] { std::erase(_uiScreensBeingLoaded, id); });
 }
 
 void UISystem::InternalShow(UIScreenInfo& info, bool isNew, const ScreenData& data) {
@@ -104,6 +107,7 @@ void UISystem::InternalShow(UIScreenInfo& info, bool isNew, const ScreenData& da
     screen->SetScreenId(info.ScreenId);
     screen->SetLayerOrder(info.LayerOrder);
     screen->OnInit(data);
+    if (info.IsClosed) return;  // it closed itself as it came up
   }
   screen->OnShow(data);
 }
@@ -114,6 +118,7 @@ void UISystem::CloseScreen(UIScreen& screen) {
   std::shared_ptr<UIScreenInfo> info = found->second;
   // Another instance of the same id (an old one waiting for destruction) is not the registered screen.
   if (info->InstanceObj.Get() != &screen.GetGameObject()) return;
+  if (info->IsClosed) return;  // a second close of a closed screen changes nothing
   screen.OnHide({});
   if (info->InstanceObj) info->InstanceObj->SetActive(false);
   info->IsClosed = true;

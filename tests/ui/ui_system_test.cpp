@@ -149,7 +149,7 @@ TEST_F(UISystemTest, AScreenShownAgainBeforeItsRecycleTimeIsTheSameInstance) {
   ASSERT_NE(screen, nullptr);
   const Ref<engine::GameObject> object = &screen->GetGameObject();
   screen->Close();
-  screen->Close();  // a second close queues nothing more
+  screen->Close();  // a second close changes nothing: no second hide, nothing more queued
   EXPECT_TRUE(Ui().IsScreenClosed("Test/Probe"));
   EXPECT_EQ(Ui().GetScreen<ProbeScreen>("Test/Probe"), nullptr);
   EXPECT_FALSE(object->ActiveSelf());
@@ -159,7 +159,7 @@ TEST_F(UISystemTest, AScreenShownAgainBeforeItsRecycleTimeIsTheSameInstance) {
   Ui().ShowScreen("Test/Probe", UITier::TierB, ProbeScreenData{2});
   EXPECT_EQ(Ui().GetScreen<ProbeScreen>("Test/Probe"), screen);
   EXPECT_TRUE(object->ActiveSelf());
-  EXPECT_EQ(screen->calls, (std::vector<std::string>{"init 1", "show 1", "hide", "hide", "show 2"}));
+  EXPECT_EQ(screen->calls, (std::vector<std::string>{"init 1", "show 1", "hide", "show 2"}));
 
   // The next close counts from 10 s again: 8 s later it is still there to be reused.
   screen->Close();
@@ -218,12 +218,23 @@ TEST_F(UISystemTest, ClosedScreensShareTheQueueAndNothingCountsDownWhileTimeStan
   EXPECT_EQ(Ui().DestroyQueueSize(), 3u);
 }
 
-TEST_F(UISystemTest, AScreenThatClosesItselfDuringItsFirstShowStaysOpen) {
-  // Until the first show returns the screen is not registered, so its own close is not heard.
-  ProbeScreen* screen = Open("Test/SelfClosing", UITier::TierB);
-  ASSERT_NE(screen, nullptr);
+TEST_F(UISystemTest, AScreenThatClosesItselfAsItComesUpIsClosed) {
+  Ui().ShowScreen("Test/SelfClosing", UITier::TierB, {});
+  ASSERT_TRUE(RunUntil([&] { return !Ui().IsLoading("Test/SelfClosing"); }));
+  EXPECT_TRUE(Ui().IsScreenClosed("Test/SelfClosing"));
+  EXPECT_EQ(Ui().GetScreen<ProbeScreen>("Test/SelfClosing"), nullptr);
+  EXPECT_EQ(Ui().RecycleQueueSize(), 1u);
+}
+
+TEST_F(UISystemTest, AScreenWhoseTemplateFailedCanBeAskedForAgain) {
+  errors.clear();
+  Ui().ShowScreen("Test/Missing", UITier::TierA, {});
+  ASSERT_TRUE(RunUntil([&] { return !Ui().IsLoading("Test/Missing"); }, 60)) << "a failed load ends the loading";
+  EXPECT_FALSE(errors.empty()) << "the failure is reported";
+  AddTemplate("UI/Test/Missing.prefab", "rect: {}\ncomponents: {ProbeScreen: {}}\n");
+  ProbeScreen* screen = Open("Test/Missing", UITier::TierA);
+  ASSERT_NE(screen, nullptr) << "the second request loads it";
   EXPECT_EQ(screen->calls, (std::vector<std::string>{"init -", "show -"}));
-  EXPECT_TRUE(screen->GetGameObject().ActiveSelf());
 }
 
 TEST_F(UISystemTest, NestedCanvasesSortAboveTheirTierFromTheirTemplateOrder) {

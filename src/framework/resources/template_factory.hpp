@@ -30,8 +30,10 @@ class TemplateFactory {
 
   /// The instance when the template is cached (`completion` has run by then), else null; the instance then
   /// comes through `completion` once the template has loaded. Nothing is made, and `completion` never runs,
-  /// when the template cannot be loaded or built, or when `parent` is gone by the time it has loaded.
-  engine::GameObject* Create(std::string_view address, engine::GameObject* parent, Completion completion);
+  /// when the template cannot be loaded or built, or when `parent` is gone by the time it has loaded; `failed`
+  /// runs then instead, so a caller waiting for the instance can give up.
+  engine::GameObject* Create(std::string_view address, engine::GameObject* parent, Completion completion,
+                             std::function<void()> failed = {});
 
   bool IsCached(std::string_view address) const { return _templateCache.contains(address); }
 
