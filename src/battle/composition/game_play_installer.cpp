@@ -62,7 +62,9 @@ void GamePlayInstaller::InstallBindings(engine::Container& container) {
 
   // The order below is the order of the initialise and tick hooks.
   if (_rollingBattlefield) container.BindInstance(_rollingBattlefield.Get());
-  if (!container.TryResolve<TemplateFactory>()) container.Bind<TemplateFactory>().WithArguments(&container);
+  // A factory of the battle's own, so that what the battle makes from templates (minions, items, effects) gets
+  // the battle's systems; the interface's factory would make it in the root container, without them.
+  if (!container.BindsHere<TemplateFactory>()) container.Bind<TemplateFactory>().WithArguments(&container);
   container.Bind<BattlefieldSystem>().WithHooks().NonLazy().WithArguments(
       _fog.Get(), _bulletTimeMask.Get(), _bossMoveBoundaryMinPosition, _bossMoveBoundarySize);
   container.Bind<GamePlaySystem>().WithHooks();

@@ -57,6 +57,13 @@ void* Container::ResolveRaw(TypeId type, std::string_view id, const InjectionSco
   return _parent ? _parent->ResolveRaw(type, id, requester) : nullptr;
 }
 
+bool Container::BindsHereRaw(TypeId type) const {
+  for (const auto& binding : _bindings) {
+    if (binding->type == type && binding->id.empty()) return true;
+  }
+  return false;
+}
+
 std::vector<void*> Container::ResolveListRaw(TypeId type) {
   std::vector<void*> list = _parent ? _parent->ResolveListRaw(type) : std::vector<void*>{};
   for (auto& binding : _bindings) {

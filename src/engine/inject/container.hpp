@@ -120,6 +120,12 @@ class Container {
     UnbindType(TypeOf<T>());
   }
 
+  /// True when this container itself binds `T` (by its own type, with no id), whatever its parents bind.
+  template <typename T>
+  bool BindsHere() const {
+    return BindsHereRaw(TypeOf<T>());
+  }
+
   template <typename T>
   T* TryResolve(std::string_view id = {}) {
     return static_cast<T*>(ResolveRaw(TypeOf<T>(), id, nullptr));
@@ -213,6 +219,7 @@ class Container {
     }
   }
 
+  bool BindsHereRaw(TypeId type) const;
   Binding& AddBinding(TypeId type);
   void* Make(Binding& binding);
   void UnbindType(TypeId type);

@@ -125,6 +125,15 @@ TEST(Container, SubContainersFallBackToTheirParentAndIdsMustBeNamed) {
   EXPECT_EQ(projectile->_attacker.Get(), &attacker);
   auto bare = root.Instantiate<Projectile>();  // absent and optional: reads as null
   EXPECT_EQ(bare->_attacker.Get(), nullptr);
+  // What a container binds itself is told apart from what it only reaches through its parent; a binding of its
+  // own then stands in front of the parent's.
+  EXPECT_TRUE(root.BindsHere<Trace>());
+  EXPECT_FALSE(template_.BindsHere<Trace>());
+  EXPECT_FALSE(template_.BindsHere<Attacker>()) << "bound only under an id";
+  Trace own;
+  template_.BindInstance(&own);
+  EXPECT_EQ(template_.Resolve<Trace>(), &own);
+  EXPECT_EQ(root.Resolve<Trace>(), &trace);
 }
 
 TEST(Container, AFailingHookIsLoggedAndTheOthersStillRun) {
