@@ -223,8 +223,9 @@ int main(int argc, char** argv) {
     options.screen = {films.at("size")[0].get<int>(), films.at("size")[1].get<int>()};
     {
       stelvane::GameHost host(options, log);
-      // The film's own camera is the only one.
+      // The film's own camera is the only one, and the battlefield stays out of the picture.
       if (auto* camera = host.GetContainer().TryResolve<engine::Camera>()) camera->SetEnabled(false);
+      if (engine::GameObject* field = host.GetScene().Find("GamePlayScene")) field->SetActive(false);
       Render(host, films, source);
     }
     fs::remove_all(options.dataDir);

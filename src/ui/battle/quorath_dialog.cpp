@@ -71,7 +71,9 @@ void QuorathDialog::ShowFigure() {
 
 void QuorathDialog::Update() {
   if (_isStarted && _interval > 0) _interval -= _clock->DeltaTime();
-  if (_quorathFigure && _quorathView && _quorathView->IsLoadedVideo() && _quorathFigure->GetGameObject().ActiveSelf()) {
+  // The figure stands in for the film until the film has a picture, however it came.
+  if (_quorathFigure && _quorathView && (_quorathView->IsLoadedVideo() || _quorathView->IsStartedVideo()) &&
+      _quorathFigure->GetGameObject().ActiveSelf()) {
     _quorathFigure->GetGameObject().SetActive(false);
   }
 }
