@@ -29,6 +29,7 @@
 #include "engine/text/text_layouter.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/event_system.hpp"
+#include "engine/widgets/layout_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "engine/widgets/screen_space.hpp"
 #include "engine/widgets/text_service.hpp"
@@ -188,7 +189,12 @@ void Presentation::LoadSlices(const std::string& address) {
 
 void Presentation::SetLanguage(const std::string& language) { _text->SetLanguage(language); }
 
-void Presentation::Feed(const engine::Input& input) { _events->Feed(input); }
+void Presentation::Feed(const engine::Input& input) {
+  // Touches are aimed at what the screen shows: the layouts are brought up to date first, as drawing does, so a
+  // screen that came up since the last picture (or in a run that draws none) is touched where it will be drawn.
+  for (std::size_t i = 0; i < _scene.RootCount(); ++i) engine::LayoutGroup::RebuildAll(*_scene.Root(i));
+  _events->Feed(input);
+}
 
 void Presentation::StepContacts() { _contacts->Step(); }
 
