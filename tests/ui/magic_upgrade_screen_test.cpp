@@ -26,6 +26,7 @@ TEST(MagicPropertyGain, WritesWhatTheNextLevelAddsInTheValuesOwnKind) {
       {{1, 1500.0, "Damage"}, {1, 1500.0, "Damage"}, ""},
       {{2, 0.5f, "AttackInterval"}, {2, 0.45f, "AttackInterval"}, "<color=#63D606>-0.05</color>"},
       {{2, 0.5f, "AttackInterval"}, {2, 0.75f, "AttackInterval"}, "<color=#63D606>+0.25</color>"},
+      {{2, 0.7995f, "AttackInterval"}, {2, 0.799f, "AttackInterval"}, ""},
       {{3, std::int32_t{10}, "BulletCount"}, {3, std::int32_t{12}, "BulletCount"}, "<color=#63D606>+2</color>"},
       {{3, std::int32_t{12}, "BulletCount"}, {3, std::int32_t{10}, "BulletCount"}, ""},
   };

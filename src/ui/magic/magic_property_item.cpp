@@ -1,5 +1,7 @@
 #include "ui/magic/magic_property_item.hpp"
 
+#include <cmath>
+
 #include "engine/animation/tween_runner.hpp"
 #include "engine/core/format.hpp"
 #include "engine/render/sprite.hpp"
@@ -62,6 +64,8 @@ std::string MagicPropertyItem::GainText(const MagicProperty& property, const Mag
     }
     case MagicPropertyValueType::Float: {
       const float now = property.AsFloat(), next = nextProperty.AsFloat();
+      // A change too small to show in two decimals is not offered as a gain of "0.00".
+      if (std::abs(next - now) < 0.005f) return {};
       if (next > now) return Colored(engine::Format("+{0:F2}", next - now));
       if (next < now) return Colored(engine::Format("{0:F2}", next - now));
       return {};
