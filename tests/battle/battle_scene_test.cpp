@@ -40,74 +40,23 @@
 #include "framework/composition/presentation.hpp"
 #include "framework/resources/template_factory.hpp"
 
+#include "battlefield_scene_fixture.hpp"
+
 namespace stelvane {
 namespace {
 
 // The baked owl and minions in the game's own composition, hit through real contacts.
-class BattleSceneTest : public ::testing::Test {
+class BattleSceneTest : public BattlefieldSceneTest {
  protected:
-  BattleSceneTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stelvane-battle-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    log.SetEnabled(false);
-    log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
-    HostOptions options;
-    options.dataDir = folder;
-    options.contentDir = STELVANE_CONTENT_DIR;
-    options.headless = true;
-    options.startGame = false;
-    options.fixedDelayFrames = 1;
-    host = std::make_unique<GameHost>(options, log);
-    engine::Scene& scene = host->GetScene();
-
-    battle = std::make_unique<engine::Container>(log, &host->GetContainer());
-    field = scene.CreateObject("Battlefield");
-    field->SetContainer(battle.get());
-    engine::GameObject* cameraObject = scene.CreateObject("MainCamera", field);
-    camera = cameraObject->AddComponent<engine::Camera>();
-    impulse = cameraObject->AddComponent<engine::CameraImpulse>();
-    battle->BindInstance(camera);
-    battle->BindInstance(impulse);
-    battle->BindInstance(battle.get());
-    battle->Bind<TemplateFactory>().WithArguments(battle.get());
-    battle->Bind<BattlefieldSystem>()
-        .WithHooks()
-        .NonLazy()
-        .WithArguments<engine::GameObject*, engine::SpriteRenderer*, glm::vec2, glm::vec2>(
-            nullptr, nullptr, glm::vec2(0.1f, 0.45f), glm::vec2(0.8f, 0.35f));
-    battle->Bind<GamePlaySystem>();
-    battle->Bind<CameraController>();
+  BattleSceneTest() : BattlefieldSceneTest("battle") {
     battle->Bind<EnemySystem>().WithHooks();
     battle->Bind<VFXSystem>().WithHooks().WithArguments(battle.get(), field);
     battle->Start();
     host->GetContainer().Resolve<engine::SignalBus>()->Subscribe<MinionKilledSignal>(
         field->GetHandle(), [this](const MinionKilledSignal& signal) { kills.push_back(signal.KilledType); });
   }
-  ~BattleSceneTest() override {
-    pools.clear();
-    host->GetScene().Routines().StopAll();
-    battle->Shutdown();
-    battle.reset();
-    host.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ~BattleSceneTest() override { pools.clear(); }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) host->Frame(false);
-  }
-  /// Loads a template into the library, as a pool needs it there.
-  void LoadTemplate(const std::string& address) {
-    bool done = false;
-    host->GetPresentation().GetTemplateLoader().Load(address, field->GetHandle(),
-                                                     [&](const engine::TemplateNode* node, const std::string& error) {
-                                                       EXPECT_TRUE(node) << address << ": " << error;
-                                                       done = true;
-                                                     });
-    for (int i = 0; i < 60 && !done; ++i) host->Frame(false);
-    ASSERT_TRUE(done) << address;
-  }
   /// A trigger that belongs to the Stelvane's side: a shot, or the Stelvane's own body.
   engine::GameObject* StelvaneSide(glm::vec2 at, bool target) {
     engine::GameObject* object = host->GetScene().CreateObject(target ? "stelvane" : "shot", field);
@@ -124,14 +73,6 @@ class BattleSceneTest : public ::testing::Test {
     return object;
   }
 
-  std::filesystem::path folder;
-  engine::Log log;
-  std::vector<std::string> errors;
-  std::unique_ptr<GameHost> host;
-  std::unique_ptr<engine::Container> battle;
-  engine::GameObject* field = nullptr;
-  engine::Camera* camera = nullptr;
-  engine::CameraImpulse* impulse = nullptr;
   std::vector<std::unique_ptr<MinionPool>> pools;
   std::vector<MinionKilledType> kills;
 };

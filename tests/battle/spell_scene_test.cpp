@@ -38,46 +38,18 @@
 #include "spells/fire_ball/fire_ball.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
 
+#include "battlefield_scene_fixture.hpp"
+
 namespace stelvane {
 namespace {
 
 // The shipped fire ball and black hole in the game's own composition: spells made through a container of the
 // Stelvane's side, baked minions on the field, real contacts, effects and drawing.
-class SpellSceneTest : public ::testing::Test {
+class SpellSceneTest : public BattlefieldSceneTest {
  protected:
-  SpellSceneTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stelvane-spells-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    log.SetEnabled(false);
-    log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
-    HostOptions options;
-    options.dataDir = folder;
-    options.contentDir = STELVANE_CONTENT_DIR;
-    options.headless = true;
-    options.fixedDelayFrames = 1;
-    options.startGame = false;
-    host = std::make_unique<GameHost>(options, log);
+  SpellSceneTest() : BattlefieldSceneTest("spells") {
     engine::Scene& scene = host->GetScene();
-
-    battle = std::make_unique<engine::Container>(log, &host->GetContainer());
-    field = scene.CreateObject("Battlefield");
-    field->SetContainer(battle.get());
-    engine::GameObject* cameraObject = scene.CreateObject("MainCamera", field);
-    cameraObject->GetTransform().SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    battle->BindInstance(camera);
-    battle->BindInstance(cameraObject->AddComponent<engine::CameraImpulse>());
-    battle->BindInstance(battle.get());
-    battle->Bind<TemplateFactory>().WithArguments(battle.get());
-    battle->Bind<BattlefieldSystem>()
-        .WithHooks()
-        .NonLazy()
-        .WithArguments<engine::GameObject*, engine::SpriteRenderer*, glm::vec2, glm::vec2>(
-            nullptr, nullptr, glm::vec2(0.1f, 0.45f), glm::vec2(0.8f, 0.35f));
-    battle->Bind<GamePlaySystem>();
-    battle->Bind<CameraController>();
+    camera->GetGameObject().GetTransform().SetPosition({0, 0, -10});
     battle->Bind<VFXSystem>().WithHooks().WithArguments(battle.get(), field);
     battle->Start();
     bus = host->GetContainer().Resolve<engine::SignalBus>();
@@ -94,26 +66,10 @@ class SpellSceneTest : public ::testing::Test {
     host->GetScene().Routines().StopAll();
     host->GetScene().Destroy(field);
     host->Frame(false);
-    battle->Shutdown();
+    battle->Shutdown();  // the Stelvane's side goes after the battle has ended, before the battle's container
     stelvaneSide.reset();
-    battle.reset();
-    host.reset();
-    std::filesystem::remove_all(folder);
   }
 
-  void Frames(int count, bool draw = false) {
-    for (int i = 0; i < count; ++i) host->Frame(draw);
-  }
-  void LoadTemplate(const std::string& address) {
-    bool done = false;
-    host->GetPresentation().GetTemplateLoader().Load(address, field->GetHandle(),
-                                                     [&](const engine::TemplateNode* node, const std::string& error) {
-                                                       EXPECT_TRUE(node) << address << ": " << error;
-                                                       done = true;
-                                                     });
-    for (int i = 0; i < 60 && !done; ++i) host->Frame(false);
-    ASSERT_TRUE(done) << address;
-  }
   template <typename T>
   T* MakeSpell(const std::string& address, const MagicSetting& setting) {
     LoadTemplate(address);
@@ -155,15 +111,8 @@ class SpellSceneTest : public ::testing::Test {
     host->Screenshot(shots / (name + ".png"));
   }
 
-  std::filesystem::path folder;
-  engine::Log log;
-  std::vector<std::string> errors;
-  std::unique_ptr<GameHost> host;
-  std::unique_ptr<engine::Container> battle;
   std::unique_ptr<engine::Container> stelvaneSide;
-  engine::GameObject* field = nullptr;
   engine::GameObject* stelvane = nullptr;
-  engine::Camera* camera = nullptr;
   engine::SignalBus* bus = nullptr;
   std::unique_ptr<MinionPool> pool;
   std::vector<MinionKilledType> kills;

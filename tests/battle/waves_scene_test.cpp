@@ -35,43 +35,16 @@
 #include "framework/composition/game_signals.hpp"
 #include "framework/resources/template_factory.hpp"
 
+#include "battlefield_scene_fixture.hpp"
+
 namespace stelvane {
 namespace {
 
 // Waves of the baked minions and the baked item pickup in the game's own composition.
-class WavesSceneTest : public ::testing::Test {
+class WavesSceneTest : public BattlefieldSceneTest {
  protected:
-  WavesSceneTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stelvane-waves-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    log.SetEnabled(false);
-    log.AddListener([this](engine::LogLevel level, std::string_view line) {
-      if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
-    HostOptions options;
-    options.dataDir = folder;
-    options.contentDir = STELVANE_CONTENT_DIR;
-    options.headless = true;
-    options.fixedDelayFrames = 1;
-    options.startGame = false;
-    host = std::make_unique<GameHost>(options, log);
+  WavesSceneTest() : BattlefieldSceneTest("waves") {
     engine::Scene& scene = host->GetScene();
-
-    battle = std::make_unique<engine::Container>(log, &host->GetContainer());
-    field = scene.CreateObject("Battlefield");
-    field->SetContainer(battle.get());
-    engine::GameObject* cameraObject = scene.CreateObject("MainCamera", field);
-    battle->BindInstance(cameraObject->AddComponent<engine::Camera>());
-    battle->BindInstance(cameraObject->AddComponent<engine::CameraImpulse>());
-    battle->BindInstance(battle.get());
-    battle->Bind<TemplateFactory>().WithArguments(battle.get());
-    battle->Bind<BattlefieldSystem>()
-        .WithHooks()
-        .NonLazy()
-        .WithArguments<engine::GameObject*, engine::SpriteRenderer*, glm::vec2, glm::vec2>(
-            nullptr, nullptr, glm::vec2(0.1f, 0.45f), glm::vec2(0.8f, 0.35f));
-    battle->Bind<GamePlaySystem>();
-    battle->Bind<CameraController>();
     waves = scene.CreateObject("minionController", field)->AddComponent<MinionController>();
     battle->BindInstance(waves);
     battle->BindInstance<MinionWaves>(waves);
@@ -92,17 +65,6 @@ class WavesSceneTest : public ::testing::Test {
     for (int i = 0; i < 60 && !read; ++i) host->Frame(false);
     EXPECT_TRUE(read);
   }
-  ~WavesSceneTest() override {
-    host->GetScene().Routines().StopAll();
-    battle->Shutdown();
-    battle.reset();
-    host.reset();
-    std::filesystem::remove_all(folder);
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) host->Frame(false);
-  }
   engine::GameObject* Shot(glm::vec3 at) {
     engine::GameObject* object = host->GetScene().CreateObject("shot", field);
     object->GetTransform().SetPosition(at);
@@ -113,12 +75,6 @@ class WavesSceneTest : public ::testing::Test {
     return object;
   }
 
-  std::filesystem::path folder;
-  engine::Log log;
-  std::vector<std::string> errors;
-  std::unique_ptr<GameHost> host;
-  std::unique_ptr<engine::Container> battle;
-  engine::GameObject* field = nullptr;
   engine::SignalBus* bus = nullptr;
   MinionController* waves = nullptr;
   ItemController* items = nullptr;
