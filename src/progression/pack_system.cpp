@@ -18,6 +18,7 @@
 #include "framework/routine_host.hpp"
 #include "framework/save/save_system.hpp"
 #include "progression/economy_neighbours.hpp"
+#include "progression/pending_purchase.hpp"
 #include "progression/purchase_product_info.hpp"
 #include "progression/purchase_system.hpp"
 #include "progression/reward_system.hpp"
@@ -92,32 +93,13 @@ void PackSystem::Buy(PackItemInfo& packItemInfo, PurchaseCallback boughtCallback
   _currentBuyItem = pack;
   _callback = std::move(boughtCallback);
   if (_purchaseSystem->BuyProduct(pack->ProductInfo->ProductId) == IAPOperationStatus::Fail) {
-    PurchaseCallback callback = std::move(_callback);
-    _currentBuyItem = nullptr;
-    _callback = nullptr;
-    if (callback) callback(false, "", "purchase failed!");
+    FailPendingPurchase(_currentBuyItem, _callback);
   }
 }
 
 void PackSystem::OnIAPBuyProductCompleted(const IAPBuyProductCompletedSignal& signal) {
-  if (!_currentBuyItem) return;
-  if (_currentBuyItem->ProductInfo && signal.ProductInfo &&
-      _currentBuyItem->ProductInfo->ProductId != signal.ProductInfo->ProductId) {
-    return;
-  }
-  PackItemInfo* pack = _currentBuyItem;
-  PurchaseCallback callback = std::move(_callback);
-  _currentBuyItem = nullptr;
-  _callback = nullptr;
-  const bool success = signal.Status == IAPOperationStatus::Success;
-  if (callback) {
-    try {
-      callback(success, signal.OrderId, signal.Message);
-    } catch (const std::exception& error) {
-      _log->Error("A pack purchase's callback failed: {}", error.what());
-    }
-  }
-  if (success && _purchaseSystem->ClaimOrder(signal.OrderId)) Grant(*pack);
+  AnswerPendingPurchase(_currentBuyItem, _callback, signal, *_purchaseSystem, *_log, "pack",
+                        [this](PackItemInfo& pack) { Grant(pack); });
 }
 
 bool PackSystem::GrantDelivered(PurchaseProductInfo& product, const std::string& orderId) {

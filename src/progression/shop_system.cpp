@@ -15,6 +15,7 @@
 #include "framework/resources/res_system.hpp"
 #include "framework/routine_host.hpp"
 #include "framework/save/save_system.hpp"
+#include "progression/pending_purchase.hpp"
 #include "progression/purchase_system.hpp"
 #include "progression/reward_system.hpp"
 #include "services/analytics/analysis_system.hpp"
@@ -115,33 +116,13 @@ void ShopSystem::Buy(ShopItemInfo& shopItemInfo, PurchaseCallback boughtCallback
   if (!_currentBuyShopItem) _currentBuyShopItem = std::make_shared<ShopItemInfo>(shopItemInfo);
   _callback = std::move(boughtCallback);
   if (_purchaseSystem->BuyProduct(shopItemInfo.ProductInfo->ProductId) == IAPOperationStatus::Fail) {
-    PurchaseCallback callback = std::move(_callback);
-    _currentBuyShopItem.reset();
-    _callback = nullptr;
-    if (callback) callback(false, "", "purchase failed!");
+    FailPendingPurchase(_currentBuyShopItem, _callback);
   }
 }
 
 void ShopSystem::OnIAPBuyProductCompleted(const IAPBuyProductCompletedSignal& signal) {
-  if (!_currentBuyShopItem) return;
-  if (_currentBuyShopItem->ProductInfo && signal.ProductInfo &&
-      _currentBuyShopItem->ProductInfo->ProductId != signal.ProductInfo->ProductId) {
-    return;
-  }
-  const std::shared_ptr<ShopItemInfo> item = std::move(_currentBuyShopItem);
-  PurchaseCallback callback = std::move(_callback);
-  _currentBuyShopItem.reset();
-  _callback = nullptr;
-  const bool success = signal.Status == IAPOperationStatus::Success;
-  if (callback) {
-    // The callback hears first, as the card expects; what it does cannot keep the player from the items.
-    try {
-      callback(success, signal.OrderId, signal.Message);
-    } catch (const std::exception& error) {
-      _log->Error("A shop purchase's callback failed: {}", error.what());
-    }
-  }
-  if (success && _purchaseSystem->ClaimOrder(signal.OrderId)) Grant(*item);
+  AnswerPendingPurchase(_currentBuyShopItem, _callback, signal, *_purchaseSystem, *_log, "shop",
+                        [this](ShopItemInfo& item) { Grant(item); });
 }
 
 bool ShopSystem::GrantDelivered(PurchaseProductInfo& product, const std::string& orderId) {
