@@ -26,6 +26,8 @@ void ContactSystem::SetLayerMask(int layer, LayerMask mask) {
 
 void ContactSystem::Add(Collider& collider) {
   if (collider._entry >= 0) {
+    // A pooled object comes back with a new life, and contacts are told to the collider of that life.
+    _entries[collider._entry].handle = collider.GetHandle();
     Switch(collider, true);
     return;
   }
