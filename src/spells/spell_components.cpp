@@ -8,6 +8,12 @@
 #include "spells/black_hole/black_hole_magic.hpp"
 #include "spells/fire_ball/fire_ball.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
+#include "spells/ice_spike/ice_spike.hpp"
+#include "spells/ice_spike/ice_spike_magic.hpp"
+#include "spells/laser_beam/laser_beam.hpp"
+#include "spells/laser_beam/laser_beam_magic.hpp"
+#include "spells/wind_blade/wind_blade.hpp"
+#include "spells/wind_blade/wind_blade_magic.hpp"
 
 namespace stelvane {
 
@@ -17,6 +23,12 @@ void RegisterSpellComponents(engine::ComponentRegistry& registry) {
   registry.Register<MagicSpin>("MagicSpin");
   registry.Register<FireBallMagic>("FireBallMagic");
   registry.Register<FireBall>("FireBall");
+  registry.Register<IceSpikeMagic>("IceSpikeMagic");
+  registry.Register<IceSpike>("IceSpike");
+  registry.Register<WindBladeMagic>("WindBladeMagic");
+  registry.Register<WindBlade>("WindBlade");
+  registry.Register<LaserBeamMagic>("LaserBeamMagic");
+  registry.Register<LaserBeam>("LaserBeam");
   registry.Register<BlackHoleMagic>("BlackHoleMagic");
   registry.Register<BlackHole>("BlackHole");
 }
