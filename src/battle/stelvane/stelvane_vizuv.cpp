@@ -33,7 +33,7 @@ void StelvaneVizuv::InitializeSlot(Slot slot, const MagicSetting& setting) {
   const std::uint64_t ticket = ++_loadTickets[slot];
   if (MagicBase* magic = _magics[slot].Get()) {
     if (magic->MagicId() == setting.MagicId) {
-      magic->ResetUp(setting);
+      SetUpSpell(*magic, setting, true);
       return;
     }
     // The spell releases its own pool when it goes.
@@ -64,7 +64,20 @@ void StelvaneVizuv::OnLoaded(Slot slot, std::uint64_t ticket, const MagicSetting
     return;
   }
   _magics[slot] = magic;
-  magic->SetUp(setting);
+  SetUpSpell(*magic, setting, false);
+}
+
+void StelvaneVizuv::SetUpSpell(MagicBase& magic, const MagicSetting& setting, bool again) {
+  // A level row the spell cannot use leaves that spell silent for the battle; the others and the battle go on.
+  try {
+    if (again) {
+      magic.ResetUp(setting);
+    } else {
+      magic.SetUp(setting);
+    }
+  } catch (const std::exception& error) {
+    _log->Error("The spell {} could not be set up and stays silent: {}", setting.MagicId, error.what());
+  }
 }
 
 engine::GameObject* StelvaneVizuv::PointOf(Slot slot) const {

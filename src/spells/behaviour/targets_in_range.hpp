@@ -29,12 +29,17 @@ class TargetsInRange {
   /// Lists, once each, the targets of group `Enemy` or `All` whose colliders overlap the circle.
   void Collect(engine::ContactSystem& contacts, glm::vec2 centre, float radius);
   void Clear() { _targets.clear(); }
+  /// Lists a target that came into touch, when it is an enemy's and not listed yet; whether it was listed.
+  bool Add(AttackableTarget* target);
   void Remove(const AttackableTarget* target);
   bool Contains(const AttackableTarget* target) const;
 
   /// Hits every listed target, from the last to the first, and hands each one's position at the moment of
   /// the hit to `onHit`. A target that a hit before it removed or killed is skipped; dead ones are dropped.
   void Attack(double damage, const std::function<void(glm::vec3 position)>& onHit);
+  /// As `Attack`, handing `onHit` the target too while it still lives after the hit (null once the hit
+  /// killed it), and stopping the walk as soon as `onHit` answers false.
+  void AttackEach(double damage, const std::function<bool(AttackableTarget* alive, glm::vec3 position)>& onHit);
 
   const std::vector<engine::Ref<AttackableTarget>>& Targets() const { return _targets; }
   std::size_t Count() const { return _targets.size(); }
