@@ -31,6 +31,11 @@ void MagicMissileMagic::ReadProperties(const MagicSetting& magicSetting) {
 
 void MagicMissileMagic::Initialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
+  MakePool();
+  _startFire = true;
+}
+
+void MagicMissileMagic::MakePool() {
   _diContainer = GetGameObject().GetContainer();
   _ownedPool = std::make_unique<MagicMissile::MagicMissilePool>(*_instantiator, _resSystem.Get(), *_log, _template,
                                                                 _parentTf.Get(), _diContainer, PoolInitialSize);
@@ -41,11 +46,11 @@ void MagicMissileMagic::Initialize(const MagicSetting& magicSetting) {
   } else {
     _pool = _ownedPool.get();
   }
-  _startFire = true;
 }
 
 void MagicMissileMagic::Reinitialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
+  if (!_pool) MakePool();  // the first set-up was refused before it came to the pool
   _startFire = true;
 }
 

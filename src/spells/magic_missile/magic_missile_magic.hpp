@@ -63,6 +63,7 @@ class MagicMissileMagic final : public MagicBase {
 
  private:
   void ReadProperties(const MagicSetting& magicSetting);
+  void MakePool();
   engine::Routine Volley();
   void FireOneShot(std::int32_t index, bool left);
   void ReturnMissiles();
