@@ -63,7 +63,10 @@ void SubscriptionPanel::UpdateState() {
 
 namespace {
 void Look(engine::Image* image, const std::vector<std::string>& sprites, std::size_t index) {
-  if (image && index < sprites.size()) image->SetSpriteAddress(sprites[index]);
+  if (!image || index >= sprites.size()) return;
+  image->SetSpriteAddress(sprites[index]);
+  // Asked for now rather than at the next drawing, so that drawing finds it.
+  (void)image->CurrentSprite();
 }
 }  // namespace
 
