@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/stage/stage_system.hpp"
+#include "engine/assets/asset_catalogue.hpp"
 #include "engine/core/format.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
@@ -65,6 +66,11 @@ void MagicPackScreen::OnShow(const ScreenData& data) {
 
 void MagicPackScreen::ShowMagic(int magicId) {
   DestroyPreview();
+  // A spell that ships no preview of its own keeps the book's picture alone.
+  if (_assets &&
+      _assets->GetLocation(engine::Format(MagicShow::SpellAddress, magicId)) == engine::AssetLocation::Missing) {
+    return;
+  }
   const int request = ++_previewRequest;
   Ref<MagicPackScreen> self(this);
   _templateFactory->Create(

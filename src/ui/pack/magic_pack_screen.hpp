@@ -9,6 +9,7 @@
 #include "ui/ui_screen.hpp"
 
 namespace engine {
+class AssetCatalogue;
 class GameObject;
 class Label;
 class RawImage;
@@ -56,6 +57,7 @@ class MagicPackScreen final : public UIScreen {
   Injected<PackSystem> _packSystem;
   Injected<TemplateFactory> _templateFactory;
   Injected<engine::Scene> _scene;
+  Injected<engine::AssetCatalogue> _assets{kOptional};
   Injected<LocalizationSystem> _localizationSystem;
   Injected<AnalysisSystem> _analysisSystem;
   Injected<StageSystem> _stageSystem;
