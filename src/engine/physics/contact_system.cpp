@@ -26,8 +26,6 @@ void ContactSystem::SetLayerMask(int layer, LayerMask mask) {
 
 void ContactSystem::Add(Collider& collider) {
   if (collider._entry >= 0) {
-    // A pooled object comes back with a new life, and contacts are told to the collider of that life.
-    _entries[collider._entry].handle = collider.GetHandle();
     Switch(collider, true);
     return;
   }
@@ -69,6 +67,8 @@ void ContactSystem::Switch(Collider& collider, bool on) {
     }
     return;
   }
+  // A pooled object is given new handles between two lives; the entry names the life that is on now.
+  _entries[collider._entry].handle = collider.GetHandle();
   if (collider._moving < 0) {
     collider._moving = static_cast<int>(_moving.size());
     _moving.push_back(

@@ -48,15 +48,24 @@ bool TargetsInRange::Contains(const AttackableTarget* target) const {
 }
 
 void TargetsInRange::Attack(double damage, const std::function<void(glm::vec3 position)>& onHit) {
-  // A hit may kill, and a kill may change the list (a killed minion is taken off it, a burst kills more):
-  // walk a copy and ask the list before each hit.
+  AttackEach(damage, [&onHit](AttackableTarget*, glm::vec3 position) {
+    if (onHit) onHit(position);
+    return true;
+  });
+}
+
+void TargetsInRange::AttackEach(double damage,
+                                const std::function<bool(AttackableTarget* alive, glm::vec3 position)>& onHit) {
+  // A hit may kill, and a kill may change the list (a killed minion is taken off it, a burst kills more, the
+  // Stelvane's death empties it): walk a copy and ask the list before each hit.
   const std::vector<engine::Ref<AttackableTarget>> snapshot = _targets;
   for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
     if (!*it || !Contains(it->Get())) continue;
     AttackableTarget& target = **it;
     const glm::vec3 position = target.GetTransform().Position();
     target.BeAttacked(damage);
-    if (onHit) onHit(position);
+    // A kill sends the minion back to its pool, which ends the life this reference names.
+    if (onHit && !onHit(*it ? it->Get() : nullptr, position)) break;
   }
   std::erase_if(_targets, [](const engine::Ref<AttackableTarget>& ref) { return !ref; });
 }

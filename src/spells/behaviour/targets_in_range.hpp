@@ -39,6 +39,9 @@ class TargetsInRange {
   /// Hits every listed target, from the last to the first, and hands each one's position at the moment of
   /// the hit to `onHit`. A target that a hit before it removed or killed is skipped; dead ones are dropped.
   void Attack(double damage, const std::function<void(glm::vec3 position)>& onHit);
+  /// As `Attack`, handing `onHit` the target too while it still lives after the hit (null once the hit
+  /// killed it), and stopping the walk as soon as `onHit` answers false.
+  void AttackEach(double damage, const std::function<bool(AttackableTarget* alive, glm::vec3 position)>& onHit);
 
   const std::vector<engine::Ref<AttackableTarget>>& Targets() const { return _targets; }
   std::size_t Count() const { return _targets.size(); }

@@ -135,6 +135,24 @@ TEST_F(ColliderTest, APooledObjectInItsNextLifeIsStillToldOfItsContacts) {
   EXPECT_EQ(a->Take() + shot->Take(), "+shot +a ");
 }
 
+TEST_F(ColliderTest, AnObjectGivenNewHandlesWhileOffMeetsAndIsFoundWhenOnAgain) {
+  Recorder* a = Make("a", {0, 0});
+  Recorder* b = Make("b", {0.5f, 0});
+  Frame();
+  a->Take();
+  b->Take();
+  // What a pool does between two lives of an object.
+  b->GetGameObject().SetActive(false);
+  scene.Renew(b->GetGameObject());
+  Frame();
+  b->GetGameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(a->Take() + b->Take(), "+b +a ");
+  std::vector<Collider*> found;
+  contacts.OverlapCircle({0.5f, 0}, 0.1f, AllLayers, found);
+  EXPECT_EQ(found.size(), 2u);
+}
+
 TEST_F(ColliderTest, LayerMasksDecideWhoMeets) {
   contacts.SetLayerMask(1, LayerBit(2));  // minions meet shots only
   contacts.SetLayerMask(2, LayerBit(1));
