@@ -116,6 +116,22 @@ TEST_F(ColliderTest, SwitchingOffEndsContactsAndOnAgainGivesAFreshEnter) {
   EXPECT_EQ(a->Take(), "+b ");
 }
 
+TEST_F(ColliderTest, APooledObjectGivenNewHandlesStillMeetsOthersInItsNextLife) {
+  Recorder* shot = Make("shot", {0, 0});
+  Recorder* target = Make("target", {3, 0});
+  Frame();
+  // Back in its pool: off, with new handles so that nothing of its last life reaches the next.
+  shot->GetGameObject().SetActive(false);
+  scene.Renew(shot->GetGameObject());
+  Frame();
+  shot->GetGameObject().SetActive(true);
+  Frame();
+  Move(shot, {2.5f, 0});
+  Frame();
+  EXPECT_EQ(shot->Take(), "+target ");
+  EXPECT_EQ(target->Take(), "+shot ");
+}
+
 TEST_F(ColliderTest, LayerMasksDecideWhoMeets) {
   contacts.SetLayerMask(1, LayerBit(2));  // minions meet shots only
   contacts.SetLayerMask(2, LayerBit(1));
