@@ -152,7 +152,9 @@ void ResSystem::DownloadAsync(std::string_view address,
                           completion = std::move(completion)](const engine::Loaded<engine::AssetBytes>& loaded) {
                            const std::string message = loaded ? "" : (loaded.error.empty() ? "Failed" : loaded.error);
                            if (completion) completion(static_cast<bool>(loaded), message);
-                           if (!loaded) _log->Error("Failed to download asset {}: {}", address, message);
+                           // A download that fails is the network's doing, not a fault of the game: the
+                           // asker tells the player and offers to try again.
+                           if (!loaded) _log->Warning("Failed to download asset {}: {}", address, message);
                          });
   if (progress) TrackProgress(request, std::move(progress));
 }
