@@ -42,11 +42,14 @@ engine::TemplateLoader& ResSystem::Templates() {
 
 std::string ResSystem::ReportCallbackLoad(const std::string& address, bool hasAsset, const std::string& error) {
   if (hasAsset) return {};
+  // Content that lives on the server and did not arrive is the network's doing: the asker offers a retry.
+  const bool remote = _assets->GetLocation(address) == engine::AssetLocation::Remote;
+  const engine::LogLevel level = remote ? engine::LogLevel::Warning : engine::LogLevel::Error;
   if (error.empty()) {
-    _log->Error("Failed to load resource at address: {}", address);
+    _log->Write(level, fmt::format("Failed to load resource at address: {}", address));
     return kLoadFailed;
   }
-  _log->Error("Failed to load resource at address: {}, Error: {}", address, error);
+  _log->Write(level, fmt::format("Failed to load resource at address: {}, Error: {}", address, error));
   return error;
 }
 
