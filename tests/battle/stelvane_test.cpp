@@ -512,6 +512,40 @@ TEST_F(StelvaneTest, AnotherSpellReplacesTheOldOneAndOnlyTheLatestLoadOfASlotIsT
   EXPECT_EQ(Vizuv().SecondaryMagic(), nullptr);
 }
 
+TEST_F(StelvaneTest, ASpellThatRefusesItsLevelIsLoggedAndOnlyItStaysSilent) {
+  InPlay();
+  // The magic missile with an odd number of slots, which it cannot fire in pairs, beside a working spell.
+  const auto Missiles = [](int slots) {
+    MagicSetting missile = Spell(6);
+    missile.Properties = std::make_shared<const std::vector<MagicProperty>>(std::vector<MagicProperty>{
+        {1, 7.0, "Damage"}, {2, 1.0f, "AttackInterval"}, {3, std::int32_t{slots}, "BulletCount"}});
+    missile.ConstantProperties = std::vector<MagicProperty>{{1, std::int32_t{10}, ""}};
+    return missile;
+  };
+  StelvaneSetting setting;
+  setting.PrimaryMagicSetting = Spell(kCountingSpell);
+  setting.SecondaryMagicSetting = Missiles(3);
+  unit->EnterAndStartGame(setting, true, {});
+  Frames(10);
+  ASSERT_TRUE(Primary());
+  MagicBase* secondary = Vizuv().SecondaryMagic();
+  ASSERT_TRUE(secondary);
+  EXPECT_FALSE(secondary->IsInitialized());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("SlotNum must be even"), std::string::npos) << errors[0];
+  const int before = Primary()->releases;
+  Frames(5);
+  EXPECT_EQ(Primary()->releases, before + 5) << "the other spell shoots on";
+
+  // The next battle's row is a usable one: the same spell object takes it.
+  unit->ResetState();
+  setting.SecondaryMagicSetting = Missiles(4);
+  unit->EnterAndStartGame(setting, true, {});
+  EXPECT_EQ(Vizuv().SecondaryMagic(), secondary);
+  EXPECT_TRUE(secondary->IsInitialized());
+  EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(StelvaneTest, ARevivedUnitShowsItsChargedHaloOnlyWhenItsUltimateIsLoadedAndCooledDown) {
   InPlay();
   engine::GameObject* halo = unit->GetGameObject().Find("ultimateSkillReadyEff");
