@@ -512,38 +512,22 @@ TEST_F(StelvaneTest, AnotherSpellReplacesTheOldOneAndOnlyTheLatestLoadOfASlotIsT
   EXPECT_EQ(Vizuv().SecondaryMagic(), nullptr);
 }
 
-TEST_F(StelvaneTest, ASpellThatRefusesItsLevelIsLoggedAndOnlyItStaysSilent) {
+TEST_F(StelvaneTest, ASpellThatCannotReadItsLevelIsLeftOutAndTheOtherSlotsPlayOn) {
   InPlay();
-  // The magic missile with an odd number of slots, which it cannot fire in pairs, beside a working spell.
-  const auto Missiles = [](int slots) {
-    MagicSetting missile = Spell(6);
-    missile.Properties = std::make_shared<const std::vector<MagicProperty>>(std::vector<MagicProperty>{
-        {1, 7.0, "Damage"}, {2, 1.0f, "AttackInterval"}, {3, std::int32_t{slots}, "BulletCount"}});
-    missile.ConstantProperties = std::vector<MagicProperty>{{1, std::int32_t{10}, ""}};
-    return missile;
-  };
   StelvaneSetting setting;
-  setting.PrimaryMagicSetting = Spell(kCountingSpell);
-  setting.SecondaryMagicSetting = Missiles(3);
+  setting.PrimaryMagicSetting = Spell(2);  // the ice spike, with a level row that holds nothing
+  setting.SecondaryMagicSetting = Spell(kCountingSpell);
   unit->EnterAndStartGame(setting, true, {});
   Frames(10);
-  ASSERT_TRUE(Primary());
-  MagicBase* secondary = Vizuv().SecondaryMagic();
-  ASSERT_TRUE(secondary);
-  EXPECT_FALSE(secondary->IsInitialized());
+  EXPECT_EQ(Vizuv().PrimaryMagic(), nullptr);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("SlotNum must be even"), std::string::npos) << errors[0];
-  const int before = Primary()->releases;
-  Frames(5);
-  EXPECT_EQ(Primary()->releases, before + 5) << "the other spell shoots on";
-
-  // The next battle's row is a usable one: the same spell object takes it.
-  unit->ResetState();
-  setting.SecondaryMagicSetting = Missiles(4);
-  unit->EnterAndStartGame(setting, true, {});
-  EXPECT_EQ(Vizuv().SecondaryMagic(), secondary);
-  EXPECT_TRUE(secondary->IsInitialized());
-  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("spell 2"), std::string::npos) << errors[0];
+  auto* secondary = dynamic_cast<CountingMagic*>(Vizuv().SecondaryMagic());
+  ASSERT_TRUE(secondary);
+  const int before = secondary->releases;
+  Frames(3);
+  EXPECT_EQ(secondary->releases, before + 3);
+  EXPECT_EQ(unit->GetGameObject().Find("primaryMagicPoint")->ChildCount(), 0u) << "the broken spell is gone";
 }
 
 TEST_F(StelvaneTest, ARevivedUnitShowsItsChargedHaloOnlyWhenItsUltimateIsLoadedAndCooledDown) {

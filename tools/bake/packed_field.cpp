@@ -193,6 +193,8 @@ PackedField PackedField::Parse(const YAML::Node& declaration, const fs::path& fi
         field.fallback = value;
       } else if (key == "unique") {
         field.unique = value.as<bool>();
+      } else if (key == "ref") {
+        field.ref = value.as<std::string>();
       } else if (key == "names") {
         for (const auto& name : value) field.names[name.first.Scalar()] = name.second.as<std::int32_t>();
       } else {

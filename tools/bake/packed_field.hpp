@@ -48,6 +48,8 @@ struct PackedField {
   std::optional<YAML::Node> fallback;
   /// No two rows may hold the same value, as with a table's id.
   bool unique = false;
+  /// The table whose row ids this whole-number column names; 0 names none.
+  std::string ref;
 
   /// A column as a table source declares it: `{name: hp, type: big, min: 1}`.
   static PackedField Parse(const YAML::Node& declaration, const std::filesystem::path& file);

@@ -33,7 +33,14 @@ void StelvaneVizuv::InitializeSlot(Slot slot, const MagicSetting& setting) {
   const std::uint64_t ticket = ++_loadTickets[slot];
   if (MagicBase* magic = _magics[slot].Get()) {
     if (magic->MagicId() == setting.MagicId) {
-      SetUpSpell(*magic, setting, true);
+      try {
+        magic->ResetUp(setting);
+      } catch (const std::exception& error) {
+        // A level the spell cannot read leaves this slot empty for the battle; the others play on.
+        _log->Error("The spell {} could not be set up again: {}", setting.MagicId, error.what());
+        _magics[slot] = nullptr;
+        _scene->Destroy(&magic->GetGameObject());
+      }
       return;
     }
     // The spell releases its own pool when it goes.
@@ -63,21 +70,15 @@ void StelvaneVizuv::OnLoaded(Slot slot, std::uint64_t ticket, const MagicSetting
     _scene->Destroy(instance);
     return;
   }
-  _magics[slot] = magic;
-  SetUpSpell(*magic, setting, false);
-}
-
-void StelvaneVizuv::SetUpSpell(MagicBase& magic, const MagicSetting& setting, bool again) {
-  // A level row the spell cannot use leaves that spell silent for the battle; the others and the battle go on.
   try {
-    if (again) {
-      magic.ResetUp(setting);
-    } else {
-      magic.SetUp(setting);
-    }
+    magic->SetUp(setting);
   } catch (const std::exception& error) {
-    _log->Error("The spell {} could not be set up and stays silent: {}", setting.MagicId, error.what());
+    // A level the spell cannot read leaves this slot empty for the battle; the others play on.
+    _log->Error("The spell {} could not be set up: {}", setting.MagicId, error.what());
+    _scene->Destroy(instance);
+    return;
   }
+  _magics[slot] = magic;
 }
 
 engine::GameObject* StelvaneVizuv::PointOf(Slot slot) const {

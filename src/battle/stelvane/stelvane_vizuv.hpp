@@ -75,7 +75,6 @@ class StelvaneVizuv final : public engine::Component {
   void InitializeSlot(Slot slot, const MagicSetting& setting);
   void OnLoaded(Slot slot, std::uint64_t ticket, const MagicSetting& setting, const engine::TemplateNode* node);
   engine::GameObject* PointOf(Slot slot) const;
-  void SetUpSpell(MagicBase& magic, const MagicSetting& setting, bool again);
   template <typename Call>
   void ForEachSpell(Call&& call);
 

@@ -15,14 +15,27 @@ void TargetsInRange::Collect(engine::ContactSystem& contacts, glm::vec2 centre, 
   _targets.clear();
   _found.clear();
   contacts.OverlapCircle(centre, radius, engine::LayerBit(BattleLayers::Enemy), _found, MaxColliders);
-  for (engine::Collider* collider : _found) {
-    AttackableTarget* target = collider->GetGameObject().GetComponent<AttackableTarget>();
-    if (!target) continue;
-    if (!target->IsInGroup(AttackableGroup::Enemy) && !target->IsInGroup(AttackableGroup::All)) continue;
-    if (Contains(target)) continue;
-    _targets.emplace_back(target);
-  }
+  ListFound();
+}
+
+void TargetsInRange::CollectBox(engine::ContactSystem& contacts, glm::vec2 centre, glm::vec2 size) {
+  _targets.clear();
   _found.clear();
+  contacts.OverlapBox(centre, size, 0.0f, engine::LayerBit(BattleLayers::Enemy), _found, MaxColliders);
+  ListFound();
+}
+
+void TargetsInRange::ListFound() {
+  for (engine::Collider* collider : _found) Add(collider->GetGameObject().GetComponent<AttackableTarget>());
+  _found.clear();
+}
+
+bool TargetsInRange::Add(AttackableTarget* target) {
+  if (!target) return false;
+  if (!target->IsInGroup(AttackableGroup::Enemy) && !target->IsInGroup(AttackableGroup::All)) return false;
+  if (Contains(target)) return false;
+  _targets.emplace_back(target);
+  return true;
 }
 
 void TargetsInRange::Remove(const AttackableTarget* target) {
@@ -32,13 +45,6 @@ void TargetsInRange::Remove(const AttackableTarget* target) {
 bool TargetsInRange::Contains(const AttackableTarget* target) const {
   return std::any_of(_targets.begin(), _targets.end(),
                      [target](const engine::Ref<AttackableTarget>& ref) { return ref && ref.Get() == target; });
-}
-
-bool TargetsInRange::Add(AttackableTarget* target) {
-  if (!target || Contains(target)) return false;
-  if (!target->IsInGroup(AttackableGroup::Enemy) && !target->IsInGroup(AttackableGroup::All)) return false;
-  _targets.emplace_back(target);
-  return true;
 }
 
 void TargetsInRange::Attack(double damage, const std::function<void(glm::vec3 position)>& onHit) {

@@ -28,9 +28,11 @@ class TargetsInRange {
 
   /// Lists, once each, the targets of group `Enemy` or `All` whose colliders overlap the circle.
   void Collect(engine::ContactSystem& contacts, glm::vec2 centre, float radius);
-  void Clear() { _targets.clear(); }
-  /// Lists a target that came into touch, when it is an enemy's and not listed yet; whether it was listed.
+  /// As `Collect`, for an upright box of `size` around `centre`.
+  void CollectBox(engine::ContactSystem& contacts, glm::vec2 centre, glm::vec2 size);
+  /// Lists, once, a target of group `Enemy` or `All` that came into the area; false for any other.
   bool Add(AttackableTarget* target);
+  void Clear() { _targets.clear(); }
   void Remove(const AttackableTarget* target);
   bool Contains(const AttackableTarget* target) const;
 
@@ -45,6 +47,8 @@ class TargetsInRange {
   std::size_t Count() const { return _targets.size(); }
 
  private:
+  void ListFound();
+
   std::vector<engine::Ref<AttackableTarget>> _targets;
   std::vector<engine::Collider*> _found;
 };

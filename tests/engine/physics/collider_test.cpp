@@ -116,6 +116,25 @@ TEST_F(ColliderTest, SwitchingOffEndsContactsAndOnAgainGivesAFreshEnter) {
   EXPECT_EQ(a->Take(), "+b ");
 }
 
+TEST_F(ColliderTest, APooledObjectInItsNextLifeIsStillToldOfItsContacts) {
+  Recorder* a = Make("a", {0, 0});
+  Recorder* shot = Make("shot", {0.5f, 0});
+  Frame();
+  EXPECT_EQ(a->Take() + shot->Take(), "+shot +a ");
+  // Back to its pool: off, and a new life for the object and its parts. The exit belongs to the life that
+  // ended, like that of a destroyed object, and is told to no one.
+  shot->GetGameObject().SetActive(false);
+  scene.Renew(shot->GetGameObject());
+  Frame();
+  EXPECT_EQ(a->Take() + shot->Take(), "");
+  Move(shot, {3, 0});
+  shot->GetGameObject().SetActive(true);
+  Frame();
+  Move(shot, {0.5f, 0});
+  Frame();
+  EXPECT_EQ(a->Take() + shot->Take(), "+shot +a ");
+}
+
 TEST_F(ColliderTest, AnObjectGivenNewHandlesWhileOffMeetsAndIsFoundWhenOnAgain) {
   Recorder* a = Make("a", {0, 0});
   Recorder* b = Make("b", {0.5f, 0});
