@@ -26,8 +26,13 @@ void ContactSystem::SetLayerMask(int layer, LayerMask mask) {
 
 void ContactSystem::Add(Collider& collider) {
   if (collider._entry >= 0) {
-    Switch(collider, true);
-    return;
+    if (_entries[collider._entry].handle == collider.GetHandle()) {
+      Switch(collider, true);
+      return;
+    }
+    // A pooled object back for a new life has fresh handles. It joins as a new collider: contacts and queries
+    // find it under this life, and what its last life touched is told to no one, as for a destroyed one.
+    Remove(collider);
   }
   int index;
   if (!_free.empty()) {

@@ -116,6 +116,24 @@ TEST_F(ColliderTest, SwitchingOffEndsContactsAndOnAgainGivesAFreshEnter) {
   EXPECT_EQ(a->Take(), "+b ");
 }
 
+TEST_F(ColliderTest, AnObjectBackFromItsPoolMeetsOthersInItsNextLife) {
+  Recorder* a = Make("a", {0, 0});
+  Recorder* b = Make("b", {3, 0});
+  GameObject& pooled = b->GetGameObject();
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    pooled.SetActive(false);
+    scene.Renew(pooled);  // what a pool does at every despawn
+    Move(b, {3, 0});
+    pooled.SetActive(true);
+    Frame();
+    EXPECT_EQ(a->Take() + b->Take(), "");
+    Move(b, {0.5f, 0});
+    Frame();
+    EXPECT_EQ(a->Take() + b->Take(), "+b +a ");
+  }
+}
+
 TEST_F(ColliderTest, LayerMasksDecideWhoMeets) {
   contacts.SetLayerMask(1, LayerBit(2));  // minions meet shots only
   contacts.SetLayerMask(2, LayerBit(1));
