@@ -46,7 +46,7 @@ constexpr int kSwellhorn = 12;
 constexpr int kChaser = 13;
 constexpr int kDodger = 14;
 constexpr int kChillmote = 15;
-constexpr int kGloop = 16;
+constexpr int kBudling = 16;
 
 class MinionBehaviourSceneTest;
 struct BehaviourCase {
@@ -74,8 +74,8 @@ class MinionBehaviourSceneTest : public MinionBehaviourSceneFixture, public test
  public:
   void Healer() {
     Minion* mender = Spawn(kMender, {0, 2}, 100, 0, 180, 1.5f);
-    Minion* near = Spawn(kWisp, {4.9f, 7.2f});    // 7.2 from the mender, inside 5 x its scale of 1.5
-    Minion* far = Spawn(kGloop, {-4.5f, -5.0f});  // 8.3 away: its body lies outside the reach
+    Minion* near = Spawn(kWisp, {4.9f, 7.2f});      // 7.2 from the mender, inside 5 x its scale of 1.5
+    Minion* far = Spawn(kBudling, {-4.5f, -5.0f});  // 8.3 away: its body lies outside the reach
     for (Minion* minion : {mender, near, far}) minion->GetHealth().TakeDamage(50);
     Seconds(0.9);
     EXPECT_DOUBLE_EQ(Hp(mender), 50) << "the first heal comes one interval after the spawn";
@@ -125,7 +125,7 @@ class MinionBehaviourSceneTest : public MinionBehaviourSceneFixture, public test
 
     // A swallow whose swallower leaves play first comes to nothing: the prey stays, and no later life of the
     // swallower is healed by it.
-    Minion* second = Spawn(kGloop, {0.5f, 2}, 30);
+    Minion* second = Spawn(kBudling, {0.5f, 2}, 30);
     Frames(2);
     auto* secondHandler = second->GetComponent<MinionAbsorbedHandler>();
     ASSERT_TRUE(secondHandler->IsBeingAbsorbed());
@@ -149,7 +149,7 @@ class MinionBehaviourSceneTest : public MinionBehaviourSceneFixture, public test
 
     Spawn(kSipper, {2, 2}, 1000);  // whole, so it drains nothing itself
     Minion* a = Spawn(kWisp, {-2, 2}, 1000);
-    Minion* b = Spawn(kGloop, {0, 4.5f}, 1000);
+    Minion* b = Spawn(kBudling, {0, 4.5f}, 1000);
     Frames(2);
     Health* target = steal->Target();
     ASSERT_TRUE(target);

@@ -26,13 +26,8 @@ void ContactSystem::SetLayerMask(int layer, LayerMask mask) {
 
 void ContactSystem::Add(Collider& collider) {
   if (collider._entry >= 0) {
-    if (_entries[collider._entry].handle == collider.GetHandle()) {
-      Switch(collider, true);
-      return;
-    }
-    // A pooled object back for a new life has fresh handles. It joins as a new collider: contacts and queries
-    // find it under this life, and what its last life touched is told to no one, as for a destroyed one.
-    Remove(collider);
+    Switch(collider, true);
+    return;
   }
   int index;
   if (!_free.empty()) {
@@ -72,6 +67,8 @@ void ContactSystem::Switch(Collider& collider, bool on) {
     }
     return;
   }
+  // A pooled object is given new handles between two lives; the entry names the life that is on now.
+  _entries[collider._entry].handle = collider.GetHandle();
   if (collider._moving < 0) {
     collider._moving = static_cast<int>(_moving.size());
     _moving.push_back(

@@ -22,8 +22,9 @@ void AbsorbOnContact::OnMinionTriggerEnter(engine::Collider& other) {
   Health* prey = object.GetComponent<Health>();
   auto* handler = object.GetComponent<MinionAbsorbedHandler>();
   if (!prey || !handler) {
-    // A template fault the content check refuses; in play only this swallow is skipped.
-    _log->Error("{} cannot be swallowed: it has no swallow handler", object.Path());
+    // A template fault that the bake refuses; in play only the swallow is skipped, and said once.
+    if (!_reported) _log->Error("{} cannot be swallowed: it has no swallow handler", object.Path());
+    _reported = true;
     return;
   }
   // The prey's hit points are read when the swallow has played, just after it left play; the swallower heals

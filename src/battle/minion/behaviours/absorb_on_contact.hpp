@@ -21,6 +21,7 @@ class AbsorbOnContact final : public BaseMinionBehavior {
  private:
   Injected<engine::Log> _log;
   Health* _health = nullptr;
+  bool _reported = false;
 };
 
 }  // namespace stelvane
