@@ -57,6 +57,8 @@
 #include "ui/reward/sign_in_screen.hpp"
 #include "ui/scale_pulse_effect.hpp"
 #include "ui/sprite_adapter.hpp"
+#include "ui/training/training_end_screen.hpp"
+#include "ui/training/training_screen.hpp"
 #include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
@@ -138,6 +140,9 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameLoseScreen>("GameLoseScreen");
   registry.Register<Scoreboard>("Scoreboard");
   registry.Register<ReviewScreen>("ReviewScreen");
+  // Training.
+  registry.Register<TrainingScreen>("TrainingScreen");
+  registry.Register<TrainingEndScreen>("TrainingEndScreen");
 }
 
 }  // namespace stelvane
