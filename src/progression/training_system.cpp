@@ -62,10 +62,15 @@ std::shared_ptr<StageInfo> TrainingSystem::GetTrainingStageInfo() {
   stage->StageType = StageType::Training;
   const int current = EconomyNeighbours::NormalStageId(_stageSystem.Get(), *_saveSystem);
   stage->StageId = current > 1 && _random ? _random->Range(1, current) : 1;
-  if (_stageSystem && _quorathSystem) {
-    const int quorathId = _stageSystem->GetNormalQuorathId(stage->StageId);
-    if (_quorathSystem->HasQuorath(quorathId)) stage->QuorathInfo = &_quorathSystem->GetQuorathInfo(quorathId);
+  if (!_stageSystem || !_quorathSystem) return stage;
+  int quorathId = _stageSystem->GetNormalQuorathId(stage->StageId);
+  if (!_quorathSystem->HasQuorath(quorathId)) {
+    // Stages are bound to their bosses as they are reached; one skipped over has none, and the training
+    // is then fought against the boss of the current stage, which always has one.
+    stage->StageId = std::max(current, 1);
+    quorathId = _stageSystem->GetNormalQuorathId(stage->StageId);
   }
+  if (_quorathSystem->HasQuorath(quorathId)) stage->QuorathInfo = &_quorathSystem->GetQuorathInfo(quorathId);
   return stage;
 }
 

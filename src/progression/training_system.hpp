@@ -62,6 +62,7 @@ class TrainingSystem final : public engine::Initializable {
   bool CheckIsFirstTraining();
   /// The stage a training battle is fought on: a normal stage below the current one drawn at random (stage 1
   /// while the current one is 1), with the boss bound to it, and no phases: the levels come from their files.
+  /// A drawn stage that has no boss bound to it gives way to the current stage.
   std::shared_ptr<StageInfo> GetTrainingStageInfo();
   /// The picture of the boss's latest codex entry, or none when the codex holds no picture of it.
   std::optional<std::int32_t> GetTrainingQuorathImage(std::int32_t quorathId);

@@ -97,6 +97,8 @@ Routine TrainingProcedure::StartTraining(int battle) {
     BackToHome();
     co_return;
   }
+  _log->Info("Training on stage {} against boss {}, picture {}", _stage->StageId,
+             _stage->QuorathInfo ? _stage->QuorathInfo->QuorathId : 0, _quorathImage.value_or(0));
   _current = WithPicture(*first->level);
   if (_next) _next->QuorathImage = _quorathImage;
   _gamePlaySystem->StartStagePhase(_current.get());
