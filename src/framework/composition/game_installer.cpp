@@ -116,7 +116,8 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   }
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
-  container.Bind<ImageSystem>();
+  // The picture catalogue also gives the boss in battle its picture.
+  container.BindListMember<ThumbnailSource, ImageSystem>();
   container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();
