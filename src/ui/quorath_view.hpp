@@ -52,6 +52,7 @@ class QuorathView final : public engine::Component {
   void OnPrepared(const engine::Texture* texture, bool delayedReveal, const std::function<void()>& onLoaded);
   void OnStarted(const engine::Texture* texture, bool delayedReveal, const std::function<void()>& onLoaded);
   Routine RevealLater();
+  Routine ShareLater(const engine::Texture* texture, bool delayedReveal, std::function<void()> onLoaded);
   void OnClick();
 
   Ref<engine::GameObject> _bg;
