@@ -2,6 +2,7 @@
 
 #include "engine/animation/posed_slot.hpp"
 #include "engine/animation/skeleton_animation.hpp"
+#include "engine/animation/skeleton_data.hpp"
 #include "engine/render/draw_context.hpp"
 #include "engine/render/sprite_batch.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -30,6 +31,22 @@ void SkeletonRenderer::Submit(DrawContext& context) {
     context.Batch().AddQuad(sprite->texture, corners, sprite->UvRect(), slot.color,
                             slot.additive ? BlendMode::Additive : Blend(), Key());
   }
+}
+
+void SkeletonRenderer::Update() {
+  const SkeletonAnimation* animation = Animation();
+  if (!_library) {
+    Component::Update();
+    return;
+  }
+  if (!animation || !animation->Skeleton()) return;  // the rig is still on its way
+  // Every attachment, not only those at rest: a blink or a hurt face must not wait for a picture either.
+  for (const SlotData& slot : animation->Skeleton()->Slots()) {
+    for (const AttachmentData& attachment : slot.attachments) {
+      if (!attachment.picture.empty()) (void)_library->FindSprite(attachment.picture);
+    }
+  }
+  Component::Update();  // once is enough: the pictures stay for the run
 }
 
 }  // namespace engine

@@ -108,5 +108,18 @@ slots:
   EXPECT_TRUE(Near(frame.At(85, 160), {0, 0, 0, 255}));
 }
 
+TEST_F(SkeletonRendererTest, AsksForEveryPictureOfTheRigBeforeItIsFirstDrawn) {
+  // A game that draws only now and then (a picture taken of a running game) must find the skeleton complete
+  // the first time it draws it, a picture shown only by an animation key included.
+  Make("rig", R"(
+bones: [{name: root}]
+slots:
+  - {name: face, bone: root, attachment: a, attachments: {a: {picture: Rig/red.png, size: [0.5, 0.5]}, b: {picture: Rig/green.png, size: [0.5, 0.5]}}}
+)");
+  EXPECT_TRUE(StepUntil([&] { return library->Find("Rig/red.png") && library->Find("Rig/green.png"); }));
+  const Bitmap frame = Draw();
+  EXPECT_TRUE(Near(frame.At(100, 200), kRed));
+}
+
 }  // namespace
 }  // namespace engine
