@@ -68,8 +68,9 @@ void QuorathView::LoadQuorathVideo(std::int32_t videoId, bool showLoading, bool 
   // The answers come on later frames; a view gone by then hears nothing.
   const Ref<QuorathView> self = this;
   if (_videoSystem->IsRegistered(videoId)) {
-    // Prepared already (by another view, or a battle): the video system answers nothing for it again, so this
-    // view takes the player's picture itself, on the next frame like any answer, and keeps it playing.
+    // Prepared already (by this view at an earlier show, another view or a battle): the video system answers
+    // nothing for it again, so this view takes the player's picture itself, on the next frame like any answer,
+    // and keeps it playing.
     ManagedVideoPlayer* player = _videoSystem->PlayerOf(videoId);
     const engine::Texture* texture = player ? player->RenderTexture() : nullptr;
     if (texture) {
@@ -78,6 +79,7 @@ void QuorathView::LoadQuorathVideo(std::int32_t videoId, bool showLoading, bool 
       return;
     }
   }
+  _ownedVideo = videoId;
   _videoSystem->PrepareAndPlayVideo(
       videoId,
       [self, delayedReveal, onLoaded](const engine::Texture* texture) {
@@ -136,8 +138,12 @@ void QuorathView::LoadQuorathImage(const ImageInfo*) {
 }
 
 void QuorathView::ReleaseVideo() {
+  // Only a video this view asked for is given back; one it borrowed stays with the view that prepared it.
+  const std::int32_t owned = _ownedVideo;
+  _ownedVideo = 0;
+  if (owned == 0) return;
 #if STELVANE_HAS_VIDEO_SYSTEM
-  if (_videoSystem) _videoSystem->StopAndUnloadVideo(_videoId);
+  if (_videoSystem) _videoSystem->StopAndUnloadVideo(owned);
 #endif
 }
 

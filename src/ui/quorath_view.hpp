@@ -65,6 +65,9 @@ class QuorathView final : public engine::Component {
   bool _isLoadedVideo = false;
   bool _isStartedVideo = false;
   std::int32_t _videoId = 0;
+  /// The video this view asked the video system for, which it gives back; 0 while it shows none or one that
+  /// another view prepared.
+  std::int32_t _ownedVideo = 0;
 };
 
 }  // namespace stelvane

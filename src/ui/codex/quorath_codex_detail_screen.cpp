@@ -1,5 +1,7 @@
 #include "ui/codex/quorath_codex_detail_screen.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/fields.hpp"
@@ -44,6 +46,11 @@ void QuorathCodexDetailScreen::Describe(engine::Fields& fields) {
   fields.Object("gemCost", _gemCost);
   fields.Object("gemMark", _gemMark);
   fields.Value("btnSprites", _btnSprites);
+  // The save button has two faces, the plain one and the privilege one; a template with another count would
+  // leave one of them undrawn.
+  if (fields.Reading() && _btnSprites.size() != 2) {
+    throw std::invalid_argument("btnSprites: the save button needs exactly two faces, plain and privilege");
+  }
 }
 
 void QuorathCodexDetailScreen::OnInit(const ScreenData& data) {
