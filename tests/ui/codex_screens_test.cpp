@@ -432,5 +432,30 @@ TEST_F(CodexScreensTest, AVideoLevelWithNoVideoReadyLeavesTheClaimUsable) {
   EXPECT_EQ(entry->RewardInfo->Id, 3) << "nothing was paid";
 }
 
+// Past the last level the bar stays full, the line counts the kills alone and no reward is offered.
+TEST_F(CodexScreensTest, PastTheLastLevelNoRewardIsOffered) {
+  beforeStart = [](GameHost& game) {
+    game.GetPreferences().SetInt("stage_current_1", 4);
+    game.GetPreferences().SetInt("tutorial_done_1", 1);
+    game.GetPreferences().SetInt("minion_kc_3", 20000);
+    game.GetPreferences().SetInt("minion_kr_lv_3", 9);
+  };
+  Start();
+  ASSERT_TRUE(UntilHome());
+  std::shared_ptr<MinionCodexInfo> entry;
+  for (const auto& held : Resolve<CodexSystem>().GetMinionCodexList()) {
+    if (held->MinionId == 3) entry = held;
+  }
+  ASSERT_TRUE(entry && entry->HasRegistered && !entry->RewardInfo);
+  Ui().ShowScreen(MinionCodexDetailScreen::ScreenName, UITier::TierB, MinionCodexDetailScreenData{entry});
+  ASSERT_TRUE(RunUntil([&] { return !Ui().IsScreenClosed(MinionCodexDetailScreen::ScreenName); }, 30));
+  engine::GameObject& root =
+      Ui().GetScreen<MinionCodexDetailScreen>(MinionCodexDetailScreen::ScreenName)->GetGameObject();
+  EXPECT_NEAR(root.Find("dialog/killedProgress")->GetComponent<engine::Slider>()->Value(), 1.f, 1e-5);
+  EXPECT_EQ(root.Find("dialog/killedDesc")->GetComponent<engine::Label>()->Text(),
+            "Defeated: 20000. All rewards claimed!");
+  EXPECT_FALSE(root.Find("dialog/rewardPanel")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace stelvane
