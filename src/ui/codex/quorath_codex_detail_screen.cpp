@@ -91,7 +91,7 @@ void QuorathCodexDetailScreen::OnShow(const ScreenData& data) {
     if (_singleItemContainer) _singleItemContainer->GetGameObject().SetActive(false);
     if (_snap) _snap->GetGameObject().SetActive(true);
     SetupSnap();
-    if (!_pages.empty()) SetCurrent(_pages.front().Get(), info->AssetInfos.front());
+    if (!_pages.empty()) SetCurrent(_pages.front().Get(), _pages.front()->CodexAsset());
   } else {
     if (_singleItemContainer) _singleItemContainer->GetGameObject().SetActive(true);
     if (_snap) _snap->GetGameObject().SetActive(false);
@@ -145,11 +145,10 @@ void QuorathCodexDetailScreen::SetCurrent(QuorathInfoItem* item, std::shared_ptr
 }
 
 void QuorathCodexDetailScreen::OnPanelCentered(int centred, int /*selected*/) {
-  if (!IsCarousel() || centred < 0 || centred >= static_cast<int>(_pages.size())) return;
-  const QuorathCodexInfo* info = _screenData.QuorathCodexInfo.get();
-  if (!info || centred >= static_cast<int>(info->AssetInfos.size())) return;
-  if (_currentItem && _currentItem.Get() != _pages[centred].Get()) _currentItem->HideVideo();
-  SetCurrent(_pages[centred].Get(), info->AssetInfos[centred]);
+  if (!IsCarousel() || centred < 0 || centred >= static_cast<int>(_pages.size()) || !_pages[centred]) return;
+  QuorathInfoItem* page = _pages[centred].Get();
+  if (_currentItem && _currentItem.Get() != page) _currentItem->HideVideo();
+  SetCurrent(page, page->CodexAsset());
   UpdateArrows(centred);
 }
 
