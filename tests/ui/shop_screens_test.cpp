@@ -21,6 +21,7 @@
 #include "ui/shop/shop_screen.hpp"
 #include "ui/subscription/subscription_panel.hpp"
 #include "ui/subscription/subscription_screen.hpp"
+#include "ui/subscription/vip_offer_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_host_fixture.hpp"
 
@@ -231,6 +232,22 @@ TEST_F(ShopScreensTest, ThePackOfferShowsItsContentsAndTellsItsCallerOnce) {
   pack->Close();
   Frames(2);
   EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A single offer shows its monthly price while its subscription is not running, and only its close button once
+// it runs.
+TEST_F(ShopScreensTest, ASingleOfferHidesItsSubscribeButtonWhileItsSubscriptionRuns) {
+  extraSaves = [](engine::Preferences& saves) { saves.SetInt("sub_2", 1); };
+  Launch();
+  Seconds(1);
+  auto* resource = Open<ResourceVIPScreen>(ResourceVIPScreen::ScreenName);
+  auto* battle = Open<BattleVIPScreen>(BattleVIPScreen::ScreenName);
+  ASSERT_TRUE(resource && battle);
+  EXPECT_TRUE(resource->GetGameObject().Find("dialog/subButton")->ActiveSelf());
+  EXPECT_EQ(TextOf(resource->GetGameObject(), "dialog/subButton/caption"), "$4.99/month");
+  EXPECT_FALSE(battle->GetGameObject().Find("dialog/subButton")->ActiveSelf());
+  EXPECT_TRUE(battle->GetGameObject().Find("dialog/closeButton")->ActiveSelf());
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
