@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +103,23 @@ TEST_F(ShopScreensTest, TheShopBuildsACardPerGroupOnceAndEndsWithTheLegalLinks) 
   EXPECT_EQ(content.ChildCount(), names.size());
   EXPECT_EQ(piles->Cells().size(), 5u);
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A shop opened before the catalogue is read builds its cards at the first show that has it.
+TEST_F(ShopScreensTest, AShopOpenedBeforeItsCatalogueBuildsItsCardsOnceItIsRead) {
+  startGame = false;
+  Start();
+  Frames(2);
+  auto* shop = Open<ShopScreen>(ShopScreen::ScreenName);
+  ASSERT_TRUE(shop);
+  EXPECT_TRUE(shop->Cards().empty());
+  shop->Close();
+  Frames(2);
+  std::ifstream file(std::string(STELVANE_CONTENT_DIR) + "/local/ShopItemConfig", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_TRUE(Resolve<ShopSystem>().ReadConfig(std::as_bytes(std::span(bytes.data(), bytes.size()))));
+  Open<ShopScreen>(ShopScreen::ScreenName);
+  EXPECT_EQ(shop->Cards().size(), 4u);
 }
 
 // The caller's action runs at the hide that follows it, once, whatever the shop is shown or hidden after.
