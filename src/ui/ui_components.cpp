@@ -10,6 +10,7 @@
 #include "ui/battle/revive_screen.hpp"
 #include "ui/battle/single_item_effect.hpp"
 #include "ui/battle/ultimate_skill_button.hpp"
+#include "ui/codex/codex_components.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
@@ -150,6 +151,8 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameLoseScreen>("GameLoseScreen");
   registry.Register<Scoreboard>("Scoreboard");
   registry.Register<ReviewScreen>("ReviewScreen");
+  // The codex.
+  RegisterCodexComponents(registry);
   // The shop, the pack and the subscriptions.
   registry.Register<ShopScreen>("ShopScreen");
   registry.Register<FreeShopItem>("FreeShopItem");

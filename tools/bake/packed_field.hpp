@@ -38,6 +38,8 @@ struct PackedField {
   PackedType type = PackedType::Varint;
   std::optional<double> min;
   std::optional<double> max;
+  /// A whole number that the value must be a multiple of, for a reader that takes things in pairs and such.
+  std::optional<std::int32_t> multipleOf;
   /// The fewest elements a list must have.
   std::size_t minItems = 0;
   /// Names a designer may write instead of the number (`OnlyBoss` for 1).

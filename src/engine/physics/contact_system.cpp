@@ -67,6 +67,8 @@ void ContactSystem::Switch(Collider& collider, bool on) {
     }
     return;
   }
+  // A pooled object is given new handles between two lives; the entry names the life that is on now.
+  _entries[collider._entry].handle = collider.GetHandle();
   if (collider._moving < 0) {
     collider._moving = static_cast<int>(_moving.size());
     _moving.push_back(
