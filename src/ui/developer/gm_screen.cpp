@@ -79,6 +79,7 @@ void GMScreen::Awake() {
 }
 
 void GMScreen::Update() {
+  if (!_input) return;
   for (const engine::KeyEvent& key : _input->KeyEvents()) {
     if (!key.down && (key.name == "K" || key.name == "k")) IncreaseBossHp();
   }

@@ -96,7 +96,7 @@ class GMScreen final : public engine::Component {
   Injected<QuorathSystem> _quorathSystem;
   Injected<platform::Gallery> _gallery{kOptional};
   Injected<engine::Renderer> _renderer{kOptional};
-  Injected<engine::Input> _input;
+  Injected<engine::Input> _input{kOptional};
   Injected<engine::Log> _log;
 };
 
