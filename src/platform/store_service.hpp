@@ -14,6 +14,8 @@ enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 struct ProductDefinition {
   std::string storeId;
   ProductType type = ProductType::Consumable;
+  /// The game's own price in US dollars, for a store that has no price list of its own; 0 for none.
+  double configuredPrice = 0;
 };
 
 /// The state of a subscription the player holds or held.

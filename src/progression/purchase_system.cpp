@@ -97,7 +97,7 @@ void PurchaseSystem::InitializeIAP() {
   }
   std::vector<platform::ProductDefinition> products;
   for (const PurchaseProductConfig& config : _productConfigs)
-    products.push_back({config.IAPGPId, static_cast<platform::ProductType>(config.ProductType)});
+    products.push_back({config.IAPGPId, static_cast<platform::ProductType>(config.ProductType), config.ProductPrice});
   _initializing = true;
   _store->Initialize(std::move(products), *this);
 }

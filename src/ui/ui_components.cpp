@@ -10,6 +10,7 @@
 #include "ui/battle/revive_screen.hpp"
 #include "ui/battle/single_item_effect.hpp"
 #include "ui/battle/ultimate_skill_button.hpp"
+#include "ui/codex/codex_components.hpp"
 #include "ui/common_notice.hpp"
 #include "ui/countdown_timer.hpp"
 #include "ui/currency_board.hpp"
@@ -38,6 +39,7 @@
 #include "ui/magic/magic_panel.hpp"
 #include "ui/magic/magic_property_item.hpp"
 #include "ui/magic/magic_upgrade_screen.hpp"
+#include "ui/pack/magic_pack_screen.hpp"
 #include "ui/preview/magic_show.hpp"
 #include "ui/preview/magic_show_frost_area.hpp"
 #include "ui/preview/magic_show_frost_area_vizuv.hpp"
@@ -56,7 +58,18 @@
 #include "ui/reward/sign_in_item.hpp"
 #include "ui/reward/sign_in_screen.hpp"
 #include "ui/scale_pulse_effect.hpp"
+#include "ui/shop/bundle_shop_item.hpp"
+#include "ui/shop/default_shop_item.hpp"
+#include "ui/shop/end_shop_item.hpp"
+#include "ui/shop/free_shop_item.hpp"
+#include "ui/shop/purchase_shop_item.hpp"
+#include "ui/shop/purchased_failed_screen.hpp"
+#include "ui/shop/shop_screen.hpp"
+#include "ui/shop/speech_bubble.hpp"
 #include "ui/sprite_adapter.hpp"
+#include "ui/subscription/subscription_panel.hpp"
+#include "ui/subscription/subscription_screen.hpp"
+#include "ui/subscription/vip_offer_screen.hpp"
 #include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
@@ -138,6 +151,24 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameLoseScreen>("GameLoseScreen");
   registry.Register<Scoreboard>("Scoreboard");
   registry.Register<ReviewScreen>("ReviewScreen");
+  // The codex.
+  RegisterCodexComponents(registry);
+  // The shop, the pack and the subscriptions.
+  registry.Register<ShopScreen>("ShopScreen");
+  registry.Register<FreeShopItem>("FreeShopItem");
+  registry.Register<DefaultShopItem>("DefaultShopItem");
+  registry.Register<DefaultSubShopItem>("DefaultSubShopItem");
+  registry.Register<BundleShopItem>("BundleShopItem");
+  registry.Register<BundleSubShopItem>("BundleSubShopItem");
+  registry.Register<EndShopItem>("EndShopItem");
+  registry.Register<PurchaseShopItem>("PurchaseShopItem");
+  registry.Register<PurchasedFailedScreen>("PurchasedFailedScreen");
+  registry.Register<SpeechBubble>("SpeechBubble");
+  registry.Register<MagicPackScreen>("MagicPackScreen");
+  registry.Register<SubscriptionScreen>("SubscriptionScreen");
+  registry.Register<SubscriptionPanel>("SubscriptionPanel");
+  registry.Register<ResourceVIPScreen>("ResourceVIPScreen");
+  registry.Register<BattleVIPScreen>("BattleVIPScreen");
 }
 
 }  // namespace stelvane

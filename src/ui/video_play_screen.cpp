@@ -27,7 +27,10 @@ void VideoPlayScreen::OnShow(const ScreenData& data) {
 
 void VideoPlayScreen::OnHide(const ScreenData& data) {
   UIScreen::OnHide(data);
-  if (_screenData.OnClosed) _screenData.OnClosed();
+  // Told once: a later show without a record of its own must not tell the last caller again.
+  auto onClosed = std::move(_screenData.OnClosed);
+  _screenData = {};
+  if (onClosed) onClosed();
 }
 
 }  // namespace stelvane

@@ -38,85 +38,10 @@
 #include "spells/fire_ball/fire_ball.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
 
-#include "battlefield_scene_fixture.hpp"
+#include "battle/spell_scene_fixture.hpp"
 
 namespace stelvane {
 namespace {
-
-// The shipped fire ball and black hole in the game's own composition: spells made through a container of the
-// Stelvane's side, baked minions on the field, real contacts, effects and drawing.
-class SpellSceneTest : public BattlefieldSceneTest {
- protected:
-  SpellSceneTest() : BattlefieldSceneTest("spells") {
-    engine::Scene& scene = host->GetScene();
-    camera->GetGameObject().GetTransform().SetPosition({0, 0, -10});
-    battle->Bind<VFXSystem>().WithHooks().WithArguments(battle.get(), field);
-    battle->Start();
-    bus = host->GetContainer().Resolve<engine::SignalBus>();
-    bus->Subscribe<MinionKilledSignal>(
-        field->GetHandle(), [this](const MinionKilledSignal& signal) { kills.push_back(signal.KilledType); });
-
-    stelvaneSide = std::make_unique<engine::Container>(log, battle.get());
-    stelvane = scene.CreateObject("Stelvane", field);
-    stelvane->SetContainer(stelvaneSide.get());
-    stelvane->GetTransform().SetPosition({0, -6, 0});
-  }
-  ~SpellSceneTest() override {
-    pool.reset();
-    host->GetScene().Routines().StopAll();
-    host->GetScene().Destroy(field);
-    host->Frame(false);
-    battle->Shutdown();  // the Stelvane's side goes after the battle has ended, before the battle's container
-    stelvaneSide.reset();
-  }
-
-  template <typename T>
-  T* MakeSpell(const std::string& address, const MagicSetting& setting) {
-    LoadTemplate(address);
-    engine::GameObject* object =
-        host->GetPresentation().GetInstantiator().Instantiate(address, stelvane, stelvaneSide.get());
-    T* spell = object->GetComponent<T>();
-    EXPECT_TRUE(spell);
-    spell->SetUp(setting);
-    return spell;
-  }
-  Minion* SpawnMinion(glm::vec2 at, double hp) {
-    if (!pool) {
-      LoadTemplate("GamePlay/Minion_1.prefab");
-      pool = std::make_unique<MinionPool>(host->GetPresentation().GetInstantiator(), "GamePlay/Minion_1.prefab", field,
-                                          battle.get());
-    }
-    MinionSetting setting;
-    setting.MinionId = 1;
-    setting.HP = hp;
-    setting.Attack = 1;
-    setting.Speed = 0;
-    setting.MinMoveAngle = 180;
-    setting.MaxMoveAngle = 181;
-    setting.Position = {at.x, at.y, 0};
-    return pool->Spawn(setting);
-  }
-  static MagicSetting Properties(int magicId, std::vector<MagicProperty> properties,
-                                 std::optional<std::vector<MagicProperty>> constants = std::nullopt) {
-    MagicSetting setting;
-    setting.MagicId = magicId;
-    setting.Properties = std::make_shared<const std::vector<MagicProperty>>(std::move(properties));
-    setting.ConstantProperties = std::move(constants);
-    return setting;
-  }
-  /// A picture of the field, for a person to look at, beside the build's other pictures.
-  void Shot(const std::string& name) {
-    const std::filesystem::path shots = std::filesystem::path(BAKED_CONTENT).parent_path() / "spells";
-    std::filesystem::create_directories(shots);
-    host->Screenshot(shots / (name + ".png"));
-  }
-
-  std::unique_ptr<engine::Container> stelvaneSide;
-  engine::GameObject* stelvane = nullptr;
-  engine::SignalBus* bus = nullptr;
-  std::unique_ptr<MinionPool> pool;
-  std::vector<MinionKilledType> kills;
-};
 
 TEST_F(SpellSceneTest, AVolleyOfFireBallsHitsAndKillsAMinion) {
   auto* magic = MakeSpell<FireBallMagic>(

@@ -512,6 +512,24 @@ TEST_F(StelvaneTest, AnotherSpellReplacesTheOldOneAndOnlyTheLatestLoadOfASlotIsT
   EXPECT_EQ(Vizuv().SecondaryMagic(), nullptr);
 }
 
+TEST_F(StelvaneTest, ASpellThatCannotReadItsLevelIsLeftOutAndTheOtherSlotsPlayOn) {
+  InPlay();
+  StelvaneSetting setting;
+  setting.PrimaryMagicSetting = Spell(2);  // the ice spike, with a level row that holds nothing
+  setting.SecondaryMagicSetting = Spell(kCountingSpell);
+  unit->EnterAndStartGame(setting, true, {});
+  Frames(10);
+  EXPECT_EQ(Vizuv().PrimaryMagic(), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("spell 2"), std::string::npos) << errors[0];
+  auto* secondary = dynamic_cast<CountingMagic*>(Vizuv().SecondaryMagic());
+  ASSERT_TRUE(secondary);
+  const int before = secondary->releases;
+  Frames(3);
+  EXPECT_EQ(secondary->releases, before + 3);
+  EXPECT_EQ(unit->GetGameObject().Find("primaryMagicPoint")->ChildCount(), 0u) << "the broken spell is gone";
+}
+
 TEST_F(StelvaneTest, ARevivedUnitShowsItsChargedHaloOnlyWhenItsUltimateIsLoadedAndCooledDown) {
   InPlay();
   engine::GameObject* halo = unit->GetGameObject().Find("ultimateSkillReadyEff");

@@ -85,6 +85,9 @@ class ValueReader {
                      : fmt::format("{} is not a whole number from 0 (type 'signed' allows negatives)", value));
     }
     CheckRange(node, value);
+    if (_field.multipleOf && std::fmod(value, *_field.multipleOf) != 0) {
+      Fail(node, fmt::format("{} is not a multiple of {}, as its reader needs", value, *_field.multipleOf));
+    }
     return static_cast<std::int32_t>(value);
   }
 
@@ -181,12 +184,17 @@ PackedField PackedField::Parse(const YAML::Node& declaration, const fs::path& fi
         field.min = value.as<double>();
       } else if (key == "max") {
         field.max = value.as<double>();
+      } else if (key == "multipleOf") {
+        field.multipleOf = value.as<std::int32_t>();
+        if (*field.multipleOf < 1) throw BakeError(file, YamlLine(entry.first), "multipleOf must be 1 or more");
       } else if (key == "minItems") {
         field.minItems = value.as<std::size_t>();
       } else if (key == "default") {
         field.fallback = value;
       } else if (key == "unique") {
         field.unique = value.as<bool>();
+      } else if (key == "ref") {
+        field.ref = value.as<std::string>();
       } else if (key == "names") {
         for (const auto& name : value) field.names[name.first.Scalar()] = name.second.as<std::int32_t>();
       } else {

@@ -38,6 +38,8 @@ struct PackedField {
   PackedType type = PackedType::Varint;
   std::optional<double> min;
   std::optional<double> max;
+  /// A whole number that the value must be a multiple of, for a reader that takes things in pairs and such.
+  std::optional<std::int32_t> multipleOf;
   /// The fewest elements a list must have.
   std::size_t minItems = 0;
   /// Names a designer may write instead of the number (`OnlyBoss` for 1).
@@ -46,6 +48,8 @@ struct PackedField {
   std::optional<YAML::Node> fallback;
   /// No two rows may hold the same value, as with a table's id.
   bool unique = false;
+  /// The table whose row ids this whole-number column names; 0 names none.
+  std::string ref;
 
   /// A column as a table source declares it: `{name: hp, type: big, min: 1}`.
   static PackedField Parse(const YAML::Node& declaration, const std::filesystem::path& file);

@@ -33,7 +33,14 @@ void StelvaneVizuv::InitializeSlot(Slot slot, const MagicSetting& setting) {
   const std::uint64_t ticket = ++_loadTickets[slot];
   if (MagicBase* magic = _magics[slot].Get()) {
     if (magic->MagicId() == setting.MagicId) {
-      magic->ResetUp(setting);
+      try {
+        magic->ResetUp(setting);
+      } catch (const std::exception& error) {
+        // A level the spell cannot read leaves this slot empty for the battle; the others play on.
+        _log->Error("The spell {} could not be set up again: {}", setting.MagicId, error.what());
+        _magics[slot] = nullptr;
+        _scene->Destroy(&magic->GetGameObject());
+      }
       return;
     }
     // The spell releases its own pool when it goes.
@@ -63,8 +70,15 @@ void StelvaneVizuv::OnLoaded(Slot slot, std::uint64_t ticket, const MagicSetting
     _scene->Destroy(instance);
     return;
   }
+  try {
+    magic->SetUp(setting);
+  } catch (const std::exception& error) {
+    // A level the spell cannot read leaves this slot empty for the battle; the others play on.
+    _log->Error("The spell {} could not be set up: {}", setting.MagicId, error.what());
+    _scene->Destroy(instance);
+    return;
+  }
   _magics[slot] = magic;
-  magic->SetUp(setting);
 }
 
 engine::GameObject* StelvaneVizuv::PointOf(Slot slot) const {

@@ -67,8 +67,7 @@ void ContactSystem::Switch(Collider& collider, bool on) {
     }
     return;
   }
-  // A pooled object comes back with new handles (a new life): the entry must name the one it has now, or
-  // every contact of this life would be taken for one of a collider that is gone.
+  // A pooled object is given new handles between two lives; the entry names the life that is on now.
   _entries[collider._entry].handle = collider.GetHandle();
   if (collider._moving < 0) {
     collider._moving = static_cast<int>(_moving.size());

@@ -43,6 +43,10 @@ StoreListing LocalStore::ListingOf(const std::string& storeId) const {
   StoreListing listing;
   listing.storeId = storeId;
   listing.title = storeId;
+  // Unlisted, a product sells at the game's own price rather than one price for everything.
+  if (const ProductDefinition* definition = Definition(storeId); definition && definition->configuredPrice > 0) {
+    listing.price = definition->configuredPrice;
+  }
   return listing;
 }
 

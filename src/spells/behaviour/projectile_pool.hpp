@@ -32,6 +32,17 @@ class ProjectilePool final : public ProjectilePoolBase {
     return projectile;
   }
 
+  /// Ends the flight of `projectile`: back to `pool`, or switched off for good when its pool was emptied under
+  /// it while it flew.
+  static void EndFlight(T& projectile, ProjectilePool* pool) {
+    if (pool) {
+      pool->Despawn(projectile);
+      return;
+    }
+    projectile.GetGameObject().SetActive(false);
+    projectile.OnDespawned();
+  }
+
   /// Ends a flight; a projectile that is not out is left alone.
   void Despawn(T& projectile) {
     std::erase_if(_flying, [&](const engine::Ref<T>& ref) { return !ref || ref.Get() == &projectile; });

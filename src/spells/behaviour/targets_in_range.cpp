@@ -15,14 +15,27 @@ void TargetsInRange::Collect(engine::ContactSystem& contacts, glm::vec2 centre, 
   _targets.clear();
   _found.clear();
   contacts.OverlapCircle(centre, radius, engine::LayerBit(BattleLayers::Enemy), _found, MaxColliders);
-  for (engine::Collider* collider : _found) {
-    AttackableTarget* target = collider->GetGameObject().GetComponent<AttackableTarget>();
-    if (!target) continue;
-    if (!target->IsInGroup(AttackableGroup::Enemy) && !target->IsInGroup(AttackableGroup::All)) continue;
-    if (Contains(target)) continue;
-    _targets.emplace_back(target);
-  }
+  ListFound();
+}
+
+void TargetsInRange::CollectBox(engine::ContactSystem& contacts, glm::vec2 centre, glm::vec2 size) {
+  _targets.clear();
   _found.clear();
+  contacts.OverlapBox(centre, size, 0.0f, engine::LayerBit(BattleLayers::Enemy), _found, MaxColliders);
+  ListFound();
+}
+
+void TargetsInRange::ListFound() {
+  for (engine::Collider* collider : _found) Add(collider->GetGameObject().GetComponent<AttackableTarget>());
+  _found.clear();
+}
+
+bool TargetsInRange::Add(AttackableTarget* target) {
+  if (!target) return false;
+  if (!target->IsInGroup(AttackableGroup::Enemy) && !target->IsInGroup(AttackableGroup::All)) return false;
+  if (Contains(target)) return false;
+  _targets.emplace_back(target);
+  return true;
 }
 
 void TargetsInRange::Remove(const AttackableTarget* target) {
@@ -35,15 +48,24 @@ bool TargetsInRange::Contains(const AttackableTarget* target) const {
 }
 
 void TargetsInRange::Attack(double damage, const std::function<void(glm::vec3 position)>& onHit) {
-  // A hit may kill, and a kill may change the list (a killed minion is taken off it, a burst kills more):
-  // walk a copy and ask the list before each hit.
+  AttackEach(damage, [&onHit](AttackableTarget*, glm::vec3 position) {
+    if (onHit) onHit(position);
+    return true;
+  });
+}
+
+void TargetsInRange::AttackEach(double damage,
+                                const std::function<bool(AttackableTarget* alive, glm::vec3 position)>& onHit) {
+  // A hit may kill, and a kill may change the list (a killed minion is taken off it, a burst kills more, the
+  // Stelvane's death empties it): walk a copy and ask the list before each hit.
   const std::vector<engine::Ref<AttackableTarget>> snapshot = _targets;
   for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
     if (!*it || !Contains(it->Get())) continue;
     AttackableTarget& target = **it;
     const glm::vec3 position = target.GetTransform().Position();
     target.BeAttacked(damage);
-    if (onHit) onHit(position);
+    // A kill sends the minion back to its pool, which ends the life this reference names.
+    if (onHit && !onHit(*it ? it->Get() : nullptr, position)) break;
   }
   std::erase_if(_targets, [](const engine::Ref<AttackableTarget>& ref) { return !ref; });
 }

@@ -73,12 +73,7 @@ void FireBall::OnAttacked() {
 void FireBall::Dispose() {
   if (_isDestroy) return;
   _isDestroy = true;
-  if (_pool) {
-    _pool->Despawn(*this);
-  } else {
-    Unsubscribe();
-    GetGameObject().SetActive(false);
-  }
+  FireBallPool::EndFlight(*this, _pool);
 }
 
 void FireBall::OnDespawned() {

@@ -1,6 +1,5 @@
 #include "spells/fire_ball/fire_ball_magic.hpp"
 
-#include "engine/inject/container.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
@@ -22,22 +21,15 @@ void FireBallMagic::ReadProperties(const MagicSetting& magicSetting) {
 
 void FireBallMagic::Initialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
-  _diContainer = GetGameObject().GetContainer();
-  _ownedPool = std::make_unique<FireBall::FireBallPool>(*_instantiator, _resSystem.Get(), *_log, _fireBallTemplate,
-                                                        _parentTf.Get(), _diContainer, PoolInitialSize);
-  if (_diContainer) {
-    _diContainer->Unbind<FireBall::FireBallPool>();
-    _diContainer->BindInstance(_ownedPool.get()).WithId(PoolId);
-    _pool = _diContainer->Resolve<FireBall::FireBallPool>(PoolId);
-  } else {
-    _pool = _ownedPool.get();
-  }
+  _pool.Create(*_instantiator, _resSystem.Get(), *_log, _fireBallTemplate, _parentTf.Get(),
+               GetGameObject().GetContainer(), PoolId, PoolInitialSize);
 }
 
 void FireBallMagic::Reinitialize(const MagicSetting& magicSetting) { ReadProperties(magicSetting); }
 
 void FireBallMagic::Fire() {
-  if (!_pool) return;
+  FireBall::FireBallPool* pool = _pool.Get();
+  if (!pool) return;
   const glm::vec3 position = CachedTransform()->Position();
   for (std::int32_t index = 0; index < _fireCount; ++index) {
     FireBallSetting setting;
@@ -47,14 +39,10 @@ void FireBallMagic::Fire() {
     setting.FireCount = _fireCount;
     setting.Attack = _damage.Current();
     setting.IsDamageUpgrade = _damage.IsUpgraded();
-    _pool->Spawn(setting);
+    pool->Spawn(setting);
   }
 }
 
-void FireBallMagic::OnDestroy() {
-  if (_diContainer && _pool) _diContainer->Unbind<FireBall::FireBallPool>();
-  _pool = nullptr;
-  _ownedPool.reset();  // empties the pool: idle and flying fire balls go with the spell
-}
+void FireBallMagic::OnDestroy() { _pool.Release(); }
 
 }  // namespace stelvane

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/inject/injected.hpp"
 #include "engine/scene/ref.hpp"
+#include "spells/behaviour/bound_projectile_pool.hpp"
 #include "spells/behaviour/damage_buff.hpp"
 #include "spells/behaviour/primary_magic_base.hpp"
 #include "spells/fire_ball/fire_ball.hpp"
@@ -42,7 +42,7 @@ class FireBallMagic final : public PrimaryMagicBase {
   double Attack() const { return _damage.Current(); }
   std::int32_t FireCount() const { return _fireCount; }
   bool IsDamageUpgrade() const { return _damage.IsUpgraded(); }
-  FireBall::FireBallPool* Pool() const { return _pool; }
+  FireBall::FireBallPool* Pool() const { return _pool.Get(); }
 
   void Describe(engine::Fields& fields) override;
 
@@ -61,14 +61,12 @@ class FireBallMagic final : public PrimaryMagicBase {
   engine::Injected<ResSystem> _resSystem{engine::kOptional};
   engine::Injected<engine::Log> _log;
 
-  engine::Container* _diContainer = nullptr;
   DamageBuff _damage;
   std::int32_t _fireCount = 0;
   std::int32_t _sourceFireCount = 0;
   float _attackInterval = 0;
   float _speed = 0;
-  std::unique_ptr<FireBall::FireBallPool> _ownedPool;
-  FireBall::FireBallPool* _pool = nullptr;
+  BoundProjectilePool<FireBall> _pool;
 };
 
 }  // namespace stelvane

@@ -116,20 +116,41 @@ TEST_F(ColliderTest, SwitchingOffEndsContactsAndOnAgainGivesAFreshEnter) {
   EXPECT_EQ(a->Take(), "+b ");
 }
 
-TEST_F(ColliderTest, APooledObjectGivenNewHandlesStillMeetsOthersInItsNextLife) {
-  Recorder* shot = Make("shot", {0, 0});
-  Recorder* target = Make("target", {3, 0});
+TEST_F(ColliderTest, APooledObjectInItsNextLifeIsStillToldOfItsContacts) {
+  Recorder* a = Make("a", {0, 0});
+  Recorder* shot = Make("shot", {0.5f, 0});
   Frame();
-  // Back in its pool: off, with new handles so that nothing of its last life reaches the next.
+  EXPECT_EQ(a->Take() + shot->Take(), "+shot +a ");
+  // Back to its pool: off, and a new life for the object and its parts. The exit belongs to the life that
+  // ended, like that of a destroyed object, and is told to no one.
   shot->GetGameObject().SetActive(false);
   scene.Renew(shot->GetGameObject());
   Frame();
+  EXPECT_EQ(a->Take() + shot->Take(), "");
+  Move(shot, {3, 0});
   shot->GetGameObject().SetActive(true);
   Frame();
-  Move(shot, {2.5f, 0});
+  Move(shot, {0.5f, 0});
   Frame();
-  EXPECT_EQ(shot->Take(), "+target ");
-  EXPECT_EQ(target->Take(), "+shot ");
+  EXPECT_EQ(a->Take() + shot->Take(), "+shot +a ");
+}
+
+TEST_F(ColliderTest, AnObjectGivenNewHandlesWhileOffMeetsAndIsFoundWhenOnAgain) {
+  Recorder* a = Make("a", {0, 0});
+  Recorder* b = Make("b", {0.5f, 0});
+  Frame();
+  a->Take();
+  b->Take();
+  // What a pool does between two lives of an object.
+  b->GetGameObject().SetActive(false);
+  scene.Renew(b->GetGameObject());
+  Frame();
+  b->GetGameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(a->Take() + b->Take(), "+b +a ");
+  std::vector<Collider*> found;
+  contacts.OverlapCircle({0.5f, 0}, 0.1f, AllLayers, found);
+  EXPECT_EQ(found.size(), 2u);
 }
 
 TEST_F(ColliderTest, LayerMasksDecideWhoMeets) {

@@ -195,6 +195,22 @@ rows:
   }
 }
 
+TEST(TableBaker, RefusesAWholeNumberThatIsNotAMultipleItsReaderNeeds) {
+  const std::string header =
+      "fields:\n  - {name: level, type: varint}\n  - {name: slots, type: varint, multipleOf: 2}\nrows:\n";
+  EXPECT_TRUE(
+      TableSource(header + "  - [1, 4]\n  - {curve: {from: 2, to: 9}, level: level, slots: \"2 * ceil(level / 3)\"}\n")
+          .Errors()
+          .empty());
+  const TableSource odd(header +
+                        "  - [1, 4]\n  - {curve: {from: 2, to: 9}, level: level, slots: \"2 + floor(level / 5)\"}\n");
+  ASSERT_FALSE(odd.Errors().empty());
+  EXPECT_THAT(odd.FirstError(), HasSubstr(":6: "));
+  EXPECT_THAT(odd.FirstError(), HasSubstr("field 'slots': 3 is not a multiple of 2"));
+  EXPECT_THAT(TableSource("fields:\n  - {name: slots, type: varint, multipleOf: 0}\nrows: []\n").FirstError(),
+              HasSubstr(":2: multipleOf must be 1 or more"));
+}
+
 TEST(TableBaker, RefusesMalformedDeclarationsAndReportsEveryRowFault) {
   EXPECT_THAT(TableSource("fields:\n  - {name: id, type: integer}\nrows: []\n").FirstError(),
               HasSubstr(":2: no field type 'integer'"));

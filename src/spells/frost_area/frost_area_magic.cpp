@@ -1,0 +1,88 @@
+#include "spells/frost_area/frost_area_magic.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/inject/container.hpp"
+#include "engine/scene/fields.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "spells/behaviour/magic_properties.hpp"
+
+namespace stelvane {
+
+void FrostAreaMagic::Describe(engine::Fields& fields) {
+  fields.Value("template", _template);
+  fields.Object("parentTf", _parentTf);
+  fields.Value("attackIntervalBuff", _attackIntervalBuff);
+}
+
+void FrostAreaMagic::ReadProperties(const MagicSetting& magicSetting) {
+  _speed = static_cast<float>(MagicProperties::Constant(magicSetting, 0).AsInt());
+  _damage.Set(MagicProperties::Level(magicSetting, 0).AsDouble());
+  _sourceAttackInterval = _attackInterval = MagicProperties::Level(magicSetting, 1).AsFloat();
+  _frozenTime = MagicProperties::Level(magicSetting, 2).AsFloat();
+  _slowRate = MagicProperties::Level(magicSetting, 3).AsFloat();
+}
+
+void FrostAreaMagic::Initialize(const MagicSetting& magicSetting) {
+  ReadProperties(magicSetting);
+  _diContainer = GetGameObject().GetContainer();
+  _ownedPool = std::make_unique<FrostArea::FrostAreaPool>(*_instantiator, _resSystem.Get(), *_log, _template,
+                                                          _parentTf.Get(), _diContainer, PoolInitialSize);
+  if (_diContainer) {
+    _diContainer->Unbind<FrostArea::FrostAreaPool>();
+    _diContainer->BindInstance(_ownedPool.get()).WithId(PoolId);
+    _pool = _diContainer->Resolve<FrostArea::FrostAreaPool>(PoolId);
+  } else {
+    _pool = _ownedPool.get();
+  }
+}
+
+void FrostAreaMagic::Reinitialize(const MagicSetting& magicSetting) { ReadProperties(magicSetting); }
+
+bool FrostAreaMagic::ReleaseMagic() {
+  if (!IsInitialized()) return false;
+  const double now = _clock->Time();
+  if (now < NextAttackTime()) return false;
+  SetNextAttackTime(now + _attackInterval);
+  CreateArea();
+  return true;
+}
+
+void FrostAreaMagic::CreateArea() {
+  if (!_pool) return;
+  FrostAreaSetting setting;
+  setting.Attack = _damage.Current();
+  setting.FrozenTime = _frozenTime;
+  setting.SlowRate = _slowRate;
+  setting.Position = GetTransform().Position();
+  setting.Speed = _speed;
+  setting.IsDamageUpgrade = _damage.IsUpgraded();
+  std::erase_if(_activeAreas, [](const engine::Ref<FrostArea>& area) { return !area; });
+  if (FrostArea* area = _pool->Spawn(setting)) _activeAreas.emplace_back(area);
+}
+
+void FrostAreaMagic::ResetState() {
+  MagicBase::ResetState();
+  const std::vector<engine::Ref<FrostArea>> areas = std::move(_activeAreas);
+  _activeAreas.clear();
+  for (const engine::Ref<FrostArea>& area : areas) {
+    if (area) area->Dispose();
+  }
+}
+
+std::vector<FrostArea*> FrostAreaMagic::Areas() const {
+  std::vector<FrostArea*> areas;
+  for (const engine::Ref<FrostArea>& area : _activeAreas) {
+    if (area) areas.push_back(area.Get());
+  }
+  return areas;
+}
+
+void FrostAreaMagic::OnDestroy() {
+  _activeAreas.clear();
+  if (_diContainer && _pool) _diContainer->Unbind<FrostArea::FrostAreaPool>();
+  _pool = nullptr;
+  _ownedPool.reset();  // idle and flying areas go with the spell
+}
+
+}  // namespace stelvane
