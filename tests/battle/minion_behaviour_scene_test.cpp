@@ -210,7 +210,9 @@ class MinionBehaviourSceneTest : public MinionBehaviourSceneFixture, public test
     near->GetHealth().TakeDamage(1000);
     Frames(2);
     EXPECT_EQ(deaths, 1);
-    Frames(20);
+    Frames(8);
+    Shot("boomcap_blast");
+    Frames(12);
     EXPECT_TRUE(host->GetContainer().Resolve<VFXSystem>()->FindPool("MinionDeathExplosion"));
   }
 
