@@ -123,7 +123,7 @@ TEST_F(ResSystemTest, DownloadsReportSuccessOrTheReason) {
   EXPECT_EQ(answers["v/boss/1"], std::make_pair(true, std::string()));
   EXPECT_FALSE(answers["v/boss/2"].first);
   EXPECT_FALSE(answers["v/boss/2"].second.empty());
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "Failed to download asset v/boss/2: " + answers["v/boss/2"].second));
+  EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Failed to download asset v/boss/2: " + answers["v/boss/2"].second));
 }
 
 TEST_F(ResSystemTest, TemplatesLoadWithWhatTheyBuildOn) {

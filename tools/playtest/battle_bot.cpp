@@ -66,8 +66,10 @@ struct Sight {
   const engine::GameObject* stelvane = nullptr;
   BattleBot::Body stelvaneBody;
   std::vector<std::pair<const engine::GameObject*, BattleBot::Body>> threats;
-  std::optional<glm::vec2> quorath;
-  std::vector<glm::vec2> minions;
+  // The enemies it can shoot, the boss first when it is there.
+  std::vector<std::pair<const engine::GameObject*, glm::vec2>> targets;
+  // Its own shots in flight, by height.
+  std::vector<std::pair<const engine::GameObject*, float>> shots;
 };
 
 Sight Look(const engine::Scene& scene) {
@@ -82,17 +84,23 @@ Sight Look(const engine::Scene& scene) {
       }
     }
     if (const auto* quorath = object.GetComponent<stelvane::Quorath>()) {
-      if (quorath->IsAttackable() && !quorath->IsDie()) sight.quorath = glm::vec2(object.GetTransform().Position());
+      if (quorath->IsAttackable() && !quorath->IsDie()) {
+        sight.targets.insert(sight.targets.begin(), {&object, glm::vec2(object.GetTransform().Position())});
+      }
     }
     if (const auto* minion = object.GetComponent<stelvane::Minion>()) {
-      if (minion->IsAttackable() && !minion->IsDie()) sight.minions.emplace_back(object.GetTransform().Position());
+      if (minion->IsAttackable() && !minion->IsDie()) {
+        sight.targets.emplace_back(&object, glm::vec2(object.GetTransform().Position()));
+      }
     }
     if (const auto* attacker = object.GetComponent<stelvane::Attacker>()) {
       if (attacker->IsActiveAndEnabled()) attackers.emplace_back(&object, attacker->Group());
     }
   });
   for (const auto& [object, group] : attackers) {
-    if (object == sight.stelvane || !stelvane::CanHit(group, AttackableGroup::Stelvane)) continue;
+    if (object == sight.stelvane) continue;
+    if (group == AttackableGroup::Stelvane) sight.shots.emplace_back(object, object->GetTransform().Position().y);
+    if (!stelvane::CanHit(group, AttackableGroup::Stelvane)) continue;
     if (const auto body = BodyOf(*object)) sight.threats.emplace_back(object, *body);
   }
   return sight;
@@ -111,7 +119,7 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
                                     previous};
   // Denser low down, where the Stelvane has the most time to see what comes; higher rows are a way out.
   constexpr int kColumns = 13;
-  constexpr float kRows[] = {0.05f, 0.12f, 0.2f, 0.3f, 0.45f, 0.65f, 0.85f};
+  constexpr float kRows[] = {0.03f, 0.08f, 0.14f, 0.22f, 0.32f, 0.45f};
   for (int column = 0; column < kColumns; ++column) {
     for (const float row : kRows) {
       candidates.push_back({field.x + width * (0.04f + 0.92f * column / (kColumns - 1)), field.y + height * row});
@@ -122,20 +130,21 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
   for (const glm::vec2 spot : candidates) {
     double danger = 0;
     // The unit closes about a sixth of the way each frame; look a second ahead, nearer moments weighing most.
-    for (double t = 0; t <= 1.2; t += 1.0 / 15) {
+    // Sampled finely enough that a long dash cannot skip over a minion between two looks.
+    for (double t = 0; t <= 1.2; t += 1.0 / 40) {
       const glm::vec2 at = spot + (stelvane - spot) * static_cast<float>(std::exp(-9 * t));
       for (const Body& threat : threats) {
         const glm::vec2 coming = threat.centre + threat.velocity * static_cast<float>(t);
         const double clearance = glm::distance(at, coming) - threat.radius - stelvaneRadius;
         if (clearance < 0) {
-          danger += 100 / (1 + 3 * t);
+          danger += 40 / (1 + 3 * t);
         } else if (clearance < 1.0) {
-          danger += (1.0 - clearance) * (1.0 - clearance) / (1 + 3 * t);
+          danger += 0.4 * (1.0 - clearance) * (1.0 - clearance) / (1 + 3 * t);
         }
       }
     }
     double cost = danger;
-    if (aim) cost += 1.5 * std::abs(spot.x - *aim) / width;
+    if (aim) cost += 4.0 * std::abs(spot.x - *aim) / width;
     cost += 0.4 * (spot.y - field.y) / height;            // low down leaves the most time to react
     cost += 0.1 * glm::distance(spot, previous) / width;  // and no dithering between equal spots
     if (cost < bestCost) {
@@ -144,6 +153,22 @@ glm::vec2 BattleBot::ChooseSpot(glm::vec2 stelvane, float stelvaneRadius, const 
     }
   }
   return best;
+}
+
+std::optional<float> BattleBot::Lead(glm::vec2 muzzle, float shotSpeed, const Body& target, float left, float right) {
+  const float above = target.centre.y - muzzle.y;
+  const float closing = shotSpeed - target.velocity.y;
+  if (above <= 0 || closing <= 0.1f) return std::nullopt;
+  const float t = above / closing;
+  // Folded back and forth between the walls, as a minion turns at them.
+  const float width = right - left;
+  float x = target.centre.x + target.velocity.x * t;
+  if (width > 0) {
+    float folded = std::fmod(x - left, 2 * width);
+    if (folded < 0) folded += 2 * width;
+    x = left + (folded <= width ? folded : 2 * width - folded);
+  }
+  return x;
 }
 
 bool BattleBot::HandleScreens(BotHands& hands, const InterfaceView& view, const std::vector<std::string>& screens) {
@@ -212,15 +237,45 @@ bool BattleBot::Steer(BotHands& hands, const InterfaceView& view) {
     field = {view.x, view.y, view.width, view.height * 0.3f};
   }
   const glm::vec2 here = sight.stelvaneBody.centre;
-  std::optional<float> aim;
-  if (sight.quorath) {
-    aim = sight.quorath->x;
-  } else if (!sight.minions.empty()) {
-    const auto nearest = std::min_element(sight.minions.begin(), sight.minions.end(), [&](glm::vec2 a, glm::vec2 b) {
-      return glm::distance(a, here) < glm::distance(b, here);
-    });
-    aim = nearest->x;
+
+  // How fast its own shots climb, from those seen last frame.
+  std::map<const engine::GameObject*, float> shots;
+  for (const auto& [object, y] : sight.shots) {
+    if (const auto last = _lastShots.find(object); last != _lastShots.end()) {
+      const float speed = (y - last->second) * 60.0f;
+      if (speed > 1 && speed < 100) _shotSpeed = speed;
+    }
+    shots[object] = y;
   }
+  _lastShots = std::move(shots);
+
+  // The boss when it is there; otherwise the lowest minion over the Stelvane that a shot can still catch,
+  // since it is the next to leave the field or to come down on it.
+  std::map<const engine::GameObject*, glm::vec2> targets;
+  std::optional<float> aim;
+  float aimHeight = std::numeric_limits<float>::max();
+  const float left = field.x, right = field.x + field.z;
+  for (const auto& [object, position] : sight.targets) {
+    Body target{position, 0, {0, 0}};
+    if (const auto last = _lastTargets.find(object); last != _lastTargets.end()) {
+      target.velocity = (position - last->second) * 60.0f;
+    }
+    targets[object] = position;
+    const bool boss = object->GetComponent<stelvane::Quorath>() != nullptr;
+    // A shot leaves from above the Stelvane's head.
+    const std::optional<float> lead = Lead(here + glm::vec2(0, 1), _shotSpeed, target, left, right);
+    if (!lead) continue;
+    if (boss) {
+      aim = lead;
+      aimHeight = -std::numeric_limits<float>::max();  // the boss comes before every minion
+      continue;
+    }
+    if (position.y < aimHeight) {
+      aimHeight = position.y;
+      aim = lead;
+    }
+  }
+  _lastTargets = std::move(targets);
   const glm::vec2 spot = ChooseSpot(here, sight.stelvaneBody.radius, threats, aim, field, _spot.value_or(here));
   _spot = spot;
 

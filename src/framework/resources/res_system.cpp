@@ -42,11 +42,14 @@ engine::TemplateLoader& ResSystem::Templates() {
 
 std::string ResSystem::ReportCallbackLoad(const std::string& address, bool hasAsset, const std::string& error) {
   if (hasAsset) return {};
+  // Content that lives on the server and did not arrive is the network's doing: the asker offers a retry.
+  const bool remote = _assets->GetLocation(address) == engine::AssetLocation::Remote;
+  const engine::LogLevel level = remote ? engine::LogLevel::Warning : engine::LogLevel::Error;
   if (error.empty()) {
-    _log->Error("Failed to load resource at address: {}", address);
+    _log->Write(level, fmt::format("Failed to load resource at address: {}", address));
     return kLoadFailed;
   }
-  _log->Error("Failed to load resource at address: {}, Error: {}", address, error);
+  _log->Write(level, fmt::format("Failed to load resource at address: {}, Error: {}", address, error));
   return error;
 }
 
@@ -152,7 +155,9 @@ void ResSystem::DownloadAsync(std::string_view address,
                           completion = std::move(completion)](const engine::Loaded<engine::AssetBytes>& loaded) {
                            const std::string message = loaded ? "" : (loaded.error.empty() ? "Failed" : loaded.error);
                            if (completion) completion(static_cast<bool>(loaded), message);
-                           if (!loaded) _log->Error("Failed to download asset {}: {}", address, message);
+                           // A download that fails is the network's doing, not a fault of the game: the
+                           // asker tells the player and offers to try again.
+                           if (!loaded) _log->Warning("Failed to download asset {}: {}", address, message);
                          });
   if (progress) TrackProgress(request, std::move(progress));
 }

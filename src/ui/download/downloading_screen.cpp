@@ -75,23 +75,39 @@ void DownloadingScreen::Update() {
   if (!_subscribed || _finished) return;
   ShowProgress();
   // A video can be marked loaded without a completion signal (found in the cache, or granted by the codex).
-  if (AllLoaded()) Finish();
+  if (AllLoaded()) {
+    Finish();
+    return;
+  }
+  if (AnyGivenUp() && !_uiSystem->GetScreen<UIScreen>(FailedScreenName)) OfferRetry();
+}
+
+bool DownloadingScreen::AnyGivenUp() const {
+  if (!_videoSystem) return false;
+  for (const auto& info : _screenData.VideoInfos) {
+    if (info && info->State != AssetState::Loaded && !_videoSystem->IsDownloading(info->VideoId)) return true;
+  }
+  return false;
 }
 
 void DownloadingScreen::OnVideoDownloadCompleted(const VideoDownloadCompletedSignal& signal) {
   if (_finished) return;
   if (!signal.Result) {
-    std::vector<std::int32_t> ids;
-    for (const auto& info : _screenData.VideoInfos) {
-      if (info) ids.push_back(info->VideoId);
-    }
-    _uiSystem->ShowScreen(FailedScreenName, UITier::TierB,
-                          DownloadedFailedScreenData{[videoSystem = _videoSystem.Get(), ids] {
-                            for (const std::int32_t id : ids) videoSystem->DownloadVideo(id);
-                          }});
+    OfferRetry();
     return;
   }
   if (AllLoaded()) Finish();
+}
+
+void DownloadingScreen::OfferRetry() {
+  std::vector<std::int32_t> ids;
+  for (const auto& info : _screenData.VideoInfos) {
+    if (info) ids.push_back(info->VideoId);
+  }
+  _uiSystem->ShowScreen(FailedScreenName, UITier::TierB,
+                        DownloadedFailedScreenData{[videoSystem = _videoSystem.Get(), ids] {
+                          for (const std::int32_t id : ids) videoSystem->DownloadVideo(id);
+                        }});
 }
 
 void DownloadingScreen::Finish() {

@@ -20,7 +20,8 @@ struct VideoDownloadCompletedSignal;
 
 /// The wait for a stage's videos: one bar for all of them (the product of their progress, so it only
 /// reaches the end when every one has), the retry dialog when one fails, and the start once all are in.
-/// It goes on as soon as every listed video is loaded, whether or not a signal said so, and only once.
+/// It goes on as soon as every listed video is loaded, whether or not a signal said so, and only once. A video
+/// that failed before the screen came up (the answer can beat the screen's own load) is offered again too.
 class DownloadingScreen final : public UIScreen {
  public:
   static constexpr std::string_view ScreenName = "DownloadingScreen";
@@ -40,6 +41,9 @@ class DownloadingScreen final : public UIScreen {
 
  private:
   void OnVideoDownloadCompleted(const VideoDownloadCompletedSignal& signal);
+  /// True when a listed video is neither in nor on its way.
+  bool AnyGivenUp() const;
+  void OfferRetry();
   void Finish();
   void ShowProgress();
 

@@ -188,5 +188,27 @@ TEST(BattleBotTest, ChoosesASpotClearOfWhatComesAndUnderWhatItShoots) {
   }
 }
 
+// Shots climb at 10 units a second from the origin; the walls stand at -5 and 5.
+TEST(BattleBotTest, LeadsATargetToWhereTheShotWillMeetIt) {
+  struct Case {
+    const char* what;
+    BattleBot::Body target;
+    std::optional<float> x;
+  };
+  const Case cases[] = {
+      {"falling straight: under it", {{2, 10}, 0.6f, {0, -2}}, 2.0f},
+      {"drifting right: ahead of it", {{0, 10}, 0.6f, {2, -0}}, 2.0f},
+      {"drifting into a wall: where it turns back to", {{4, 10}, 0.6f, {4, 0}}, 2.0f},
+      {"below the muzzle: none", {{0, -1}, 0.6f, {0, -2}}, std::nullopt},
+      {"climbing faster than the shot: none", {{0, 5}, 0.6f, {0, 12}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<float> x = BattleBot::Lead({0, 0}, 10, c.target, -5, 5);
+    ASSERT_EQ(x.has_value(), c.x.has_value());
+    if (x) EXPECT_NEAR(*x, *c.x, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace playtest
