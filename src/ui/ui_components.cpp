@@ -18,6 +18,7 @@
 #include "ui/custom_scroll_panel.hpp"
 #include "ui/download/downloaded_failed_screen.hpp"
 #include "ui/download/downloading_screen.hpp"
+#include "ui/economy_dialog_components.hpp"
 #include "ui/flexible_grid_layout.hpp"
 #include "ui/home/daily_task_button.hpp"
 #include "ui/home/home_panel.hpp"
@@ -174,6 +175,8 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   // Training.
   registry.Register<TrainingScreen>("TrainingScreen");
   registry.Register<TrainingEndScreen>("TrainingEndScreen");
+  // Stamina, gem exchange, daily tasks, settings, language and the developer panel.
+  RegisterEconomyDialogComponents(registry);
 }
 
 }  // namespace stelvane

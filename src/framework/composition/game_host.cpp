@@ -5,6 +5,7 @@
 #include "framework/composition/game_installer.hpp"
 #include "framework/composition/presentation.hpp"
 #include "framework/composition/settings.hpp"
+#include "ui/developer/gm_screen.hpp"
 #include "ui/ui_installer.hpp"
 
 #include "engine/animation/tween_runner.hpp"
@@ -211,6 +212,7 @@ GameHost::GameHost(HostOptions options, engine::Log& log) : _options(std::move(o
     _scene->CreateObject("UI")->AddComponent<UIInstaller>()->InstallBindings(*_container);
     if (_options.beforeStart) _options.beforeStart(*this);
     _container->Start();
+    if (_options.developer) GMScreen::PlaceInScene(*_container);
   } catch (...) {
     // The members go in reverse order, the container before the scene: the scene's objects, which hold on to
     // what the container owns, must go first, as they do in the destructor.
