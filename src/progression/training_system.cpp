@@ -1,6 +1,13 @@
 #include "progression/training_system.hpp"
 
+#include "battle/quorath/quorath_system.hpp"
 #include "battle/stage/stage_file.hpp"
+#include "battle/stage/stage_info.hpp"
+#include "battle/stage/stage_system.hpp"
+#include "engine/core/random.hpp"
+#include "progression/codex_system.hpp"
+#include "progression/quorath_codex_info.hpp"
+#include "services/media/image_system.hpp"
 
 #include <fmt/format.h>
 
@@ -48,6 +55,32 @@ bool TrainingSystem::CheckIsFirstTraining() {
   if (_saveSystem->HasKey(FirstFlagKey)) return false;
   _saveSystem->SaveBool(FirstFlagKey, true);
   return true;
+}
+
+std::shared_ptr<StageInfo> TrainingSystem::GetTrainingStageInfo() {
+  auto stage = std::make_shared<StageInfo>();
+  stage->StageType = StageType::Training;
+  const int current = EconomyNeighbours::NormalStageId(_stageSystem.Get(), *_saveSystem);
+  stage->StageId = current > 1 && _random ? _random->Range(1, current) : 1;
+  if (!_stageSystem || !_quorathSystem) return stage;
+  int quorathId = _stageSystem->GetNormalQuorathId(stage->StageId);
+  if (!_quorathSystem->HasQuorath(quorathId)) {
+    // Stages are bound to their bosses as they are reached; one skipped over has none, and the training
+    // is then fought against the boss of the current stage, which always has one.
+    stage->StageId = std::max(current, 1);
+    quorathId = _stageSystem->GetNormalQuorathId(stage->StageId);
+  }
+  if (_quorathSystem->HasQuorath(quorathId)) stage->QuorathInfo = &_quorathSystem->GetQuorathInfo(quorathId);
+  return stage;
+}
+
+std::optional<std::int32_t> TrainingSystem::GetTrainingQuorathImage(std::int32_t quorathId) {
+  if (!_codexSystem) return std::nullopt;
+  const auto pictures = _codexSystem->GetQuorathCodexImageList(quorathId);
+  if (pictures.empty() || !pictures.back()) return std::nullopt;
+  const std::int32_t imageId = pictures.back()->ImageId;
+  if (_imageSystem && !_imageSystem->GetImage(imageId)) return std::nullopt;
+  return imageId;
 }
 
 void TrainingSystem::EndTraining(std::int32_t currentLevel) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,19 +14,24 @@
 
 namespace engine {
 class Log;
+class Random;
 class SignalBus;
 }  // namespace engine
 
 namespace stelvane {
 
 class AnalysisSystem;
+class CodexSystem;
 class FlagSystem;
+class ImageSystem;
 class PrivilegeSystem;
+class QuorathSystem;
 class RedPointSystem;
 class ResSystem;
 class RewardSystem;
 class RoutineHost;
 class SaveSystem;
+class StageInfo;
 class StageSystem;
 class StaminaSystem;
 class TimeUtils;
@@ -54,6 +60,12 @@ class TrainingSystem final : public engine::Initializable {
   std::int32_t GetTrainingMaxLevel() const;
   /// True once, for the very first run.
   bool CheckIsFirstTraining();
+  /// The stage a training battle is fought on: a normal stage below the current one drawn at random (stage 1
+  /// while the current one is 1), with the boss bound to it, and no phases: the levels come from their files.
+  /// A drawn stage that has no boss bound to it gives way to the current stage.
+  std::shared_ptr<StageInfo> GetTrainingStageInfo();
+  /// The picture of the boss's latest codex entry, or none when the codex holds no picture of it.
+  std::optional<std::int32_t> GetTrainingQuorathImage(std::int32_t quorathId);
   /// Records the level the last run reached; a new best starts the income clock if it has not started.
   void EndTraining(std::int32_t currentLevel);
 
@@ -104,6 +116,10 @@ class TrainingSystem final : public engine::Initializable {
   Injected<engine::Log> _log;
   Injected<StageSystem> _stageSystem{kOptional};
   Injected<AnalysisSystem> _analysisSystem{kOptional};
+  Injected<QuorathSystem> _quorathSystem{kOptional};
+  Injected<CodexSystem> _codexSystem{kOptional};
+  Injected<ImageSystem> _imageSystem{kOptional};
+  Injected<engine::Random> _random{kOptional};
 
   double _bestProfitPerMin = 0;
   std::int32_t _bestRateLevel = -1;  // the best level whose rate is loaded; -1 while none is

@@ -28,4 +28,8 @@ void ImageFlicker::StartFlicker(std::function<void()> onComplete) {
   if (onComplete) _flickerSequence.OnComplete(std::move(onComplete));
 }
 
+void ImageFlicker::StopFlicker() {
+  if (_flickerSequence.IsActive()) _flickerSequence.Kill();
+}
+
 }  // namespace stelvane

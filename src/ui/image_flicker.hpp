@@ -17,6 +17,8 @@ namespace stelvane {
 class ImageFlicker final : public engine::Component {
  public:
   void StartFlicker(std::function<void()> onComplete = {});
+  /// Ends a flicker under way where it is, without telling its caller.
+  void StopFlicker();
 
   void Describe(engine::Fields& fields) override;
 

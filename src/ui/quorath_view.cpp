@@ -10,6 +10,7 @@
 
 // Playback is lent by the video system; a build without it shows the placeholder only.
 #if __has_include("services/media/video_system.hpp")
+#include "services/media/managed_video_player.hpp"
 #include "services/media/video_system.hpp"
 #define STELVANE_HAS_VIDEO_SYSTEM 1
 #else
@@ -66,6 +67,19 @@ void QuorathView::LoadQuorathVideo(std::int32_t videoId, bool showLoading, bool 
   }
   // The answers come on later frames; a view gone by then hears nothing.
   const Ref<QuorathView> self = this;
+  if (_videoSystem->IsRegistered(videoId)) {
+    // Prepared already (by this view at an earlier show, another view or a battle): the video system answers
+    // nothing for it again, so this view takes the player's picture itself, on the next frame like any answer,
+    // and keeps it playing.
+    ManagedVideoPlayer* player = _videoSystem->PlayerOf(videoId);
+    const engine::Texture* texture = player ? player->RenderTexture() : nullptr;
+    if (texture) {
+      if (player) player->Play();
+      StartRoutine(ShareLater(texture, delayedReveal, onLoaded), "boss video share");
+      return;
+    }
+  }
+  _ownedVideo = videoId;
   _videoSystem->PrepareAndPlayVideo(
       videoId,
       [self, delayedReveal, onLoaded](const engine::Texture* texture) {
@@ -97,6 +111,11 @@ void QuorathView::OnPrepared(const engine::Texture* texture, bool delayedReveal,
   if (onLoaded) onLoaded();
 }
 
+Routine QuorathView::ShareLater(const engine::Texture* texture, bool delayedReveal, std::function<void()> onLoaded) {
+  co_await NextFrame();
+  OnPrepared(texture, delayedReveal, onLoaded);
+}
+
 Routine QuorathView::RevealLater() {
   co_await Seconds(kRevealDelay);
   Reveal();
@@ -119,8 +138,12 @@ void QuorathView::LoadQuorathImage(const ImageInfo*) {
 }
 
 void QuorathView::ReleaseVideo() {
+  // Only a video this view asked for is given back; one it borrowed stays with the view that prepared it.
+  const std::int32_t owned = _ownedVideo;
+  _ownedVideo = 0;
+  if (owned == 0) return;
 #if STELVANE_HAS_VIDEO_SYSTEM
-  if (_videoSystem) _videoSystem->StopAndUnloadVideo(_videoId);
+  if (_videoSystem) _videoSystem->StopAndUnloadVideo(owned);
 #endif
 }
 

@@ -52,6 +52,7 @@ class QuorathView final : public engine::Component {
   void OnPrepared(const engine::Texture* texture, bool delayedReveal, const std::function<void()>& onLoaded);
   void OnStarted(const engine::Texture* texture, bool delayedReveal, const std::function<void()>& onLoaded);
   Routine RevealLater();
+  Routine ShareLater(const engine::Texture* texture, bool delayedReveal, std::function<void()> onLoaded);
   void OnClick();
 
   Ref<engine::GameObject> _bg;
@@ -64,6 +65,9 @@ class QuorathView final : public engine::Component {
   bool _isLoadedVideo = false;
   bool _isStartedVideo = false;
   std::int32_t _videoId = 0;
+  /// The video this view asked the video system for, which it gives back; 0 while it shows none or one that
+  /// another view prepared.
+  std::int32_t _ownedVideo = 0;
 };
 
 }  // namespace stelvane

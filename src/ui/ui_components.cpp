@@ -70,6 +70,8 @@
 #include "ui/subscription/subscription_panel.hpp"
 #include "ui/subscription/subscription_screen.hpp"
 #include "ui/subscription/vip_offer_screen.hpp"
+#include "ui/training/training_end_screen.hpp"
+#include "ui/training/training_screen.hpp"
 #include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/ui_button.hpp"
 #include "ui/ui_canvas_layer_order.hpp"
@@ -169,6 +171,9 @@ void RegisterUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<SubscriptionPanel>("SubscriptionPanel");
   registry.Register<ResourceVIPScreen>("ResourceVIPScreen");
   registry.Register<BattleVIPScreen>("BattleVIPScreen");
+  // Training.
+  registry.Register<TrainingScreen>("TrainingScreen");
+  registry.Register<TrainingEndScreen>("TrainingEndScreen");
 }
 
 }  // namespace stelvane

@@ -126,6 +126,10 @@ class RecordingScreens final : public BattleScreens {
     lostPhase = phaseIndex;
   }
   void CloseLose() override {}
+  void ShowTrainingLevel(std::int32_t level) override { trainingLevels.push_back(level); }
+  void ShowTrainingEnd(std::int32_t currentLevel, std::int32_t latestMaxLevel, double profit) override {
+    trainingEnds.push_back({currentLevel, latestMaxLevel, profit});
+  }
 
   /// Closes the open dialog and the hit video, as a player taps through them.
   bool CloseAll() {
@@ -161,6 +165,13 @@ class RecordingScreens final : public BattleScreens {
   float lostRatio = 0;
   double lostGold = 0;
   std::int32_t lostPhase = -1;
+  struct TrainingEnd {
+    std::int32_t currentLevel;
+    std::int32_t latestMaxLevel;
+    double profit;
+  };
+  std::vector<std::int32_t> trainingLevels;
+  std::vector<TrainingEnd> trainingEnds;
 };
 
 /// One phase of a made-up stage: its kind, reward, dialogs and hit video.

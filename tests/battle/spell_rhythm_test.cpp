@@ -2,22 +2,31 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/combat/health.hpp"
+#include "battle/minion/minion_push_handler.hpp"
 #include "battle/spell_scene_fixture.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/transform.hpp"
+#include "spells/air_burst/air_burst.hpp"
+#include "spells/air_burst/air_burst_magic.hpp"
 #include "spells/behaviour/magic_base.hpp"
 #include "spells/fire_ball/fire_ball.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
+#include "spells/frost_area/frost_area_magic.hpp"
 #include "spells/ice_spike/ice_spike.hpp"
 #include "spells/ice_spike/ice_spike_magic.hpp"
 #include "spells/laser_beam/laser_beam.hpp"
 #include "spells/laser_beam/laser_beam_magic.hpp"
+#include "spells/magic_missile/magic_missile.hpp"
+#include "spells/magic_missile/magic_missile_magic.hpp"
+#include "spells/ring_of_fire/ring_of_fire_magic.hpp"
+#include "spells/ring_of_fire/single_fire.hpp"
 #include "spells/wind_blade/wind_blade.hpp"
 #include "spells/wind_blade/wind_blade_magic.hpp"
 
@@ -46,6 +55,8 @@ struct SpellRow {
   std::string upgradedPicture;
   /// Turns the properties buff on, checks what it changes, and off again.
   std::function<void(SpellRhythmTest&, MagicBase&)> propertiesBuff;
+  /// Puts the minion in reach back before a release is measured, for a spell that throws it away.
+  std::function<void(Minion&)> settle;
 };
 
 std::ostream& operator<<(std::ostream& out, const SpellRow& row) { return out << row.name; }
@@ -110,7 +121,10 @@ TEST_P(SpellRhythmTest, ReleasesReachesHurtsAndTakesBothBuffs) {
 
   // Reach and damage: one release hits the minion in reach as often as the spell says, and not the other.
   ASSERT_TRUE(magic->ReleaseMagic());
-  Frames(90);
+  Frames(8);
+  Frames(1, true);
+  Shot(row.name);
+  Frames(81);
   EXPECT_DOUBLE_EQ(lost(near), row.hitsPerRelease * row.damage);
   EXPECT_DOUBLE_EQ(lost(far), 0) << "out of reach";
 
@@ -122,17 +136,28 @@ TEST_P(SpellRhythmTest, ReleasesReachesHurtsAndTakesBothBuffs) {
   // The damage buff doubles every hit and shows its own look; off again, hits are plain.
   magic->AddDamageBuff();
   Restart(*magic);
+  if (row.settle) {
+    row.settle(*near);
+    Frames(1);
+  }
   double before = lost(near);
   ASSERT_TRUE(magic->ReleaseMagic());
   Frames(6);
   EXPECT_TRUE(Shows(row.upgradedPicture)) << row.upgradedPicture;
-  Frames(84);
+  Frames(2);
+  Frames(1, true);
+  Shot(row.name + "_upgraded");
+  Frames(81);
   const double doubled = lost(near) - before;
   EXPECT_GT(doubled, 0);
   EXPECT_DOUBLE_EQ(std::fmod(doubled, 2 * row.damage), 0) << doubled;
   if (row.oneHitLater) EXPECT_DOUBLE_EQ(doubled, 2 * row.damage);
   magic->RemoveDamageBuff();
   Restart(*magic);
+  if (row.settle) {
+    row.settle(*near);
+    Frames(1);
+  }
   before = lost(near);
   ASSERT_TRUE(magic->ReleaseMagic());
   Frames(90);
@@ -266,6 +291,120 @@ std::vector<SpellRow> Rows() {
       ASSERT_TRUE(magic.ReleaseMagic());
       test.Frames(45);
       EXPECT_FALSE(laser.Beam()->IsAttacking()) << "the level's duration again";
+    };
+    rows.push_back(row);
+  }
+  {
+    SpellRow row;
+    row.name = "RingOfFire";
+    row.address = "GamePlay/Magic/Magic_5.prefab";
+    row.damage = 5;
+    // Three flames 1.5 from the Stelvane, turning 120 degrees a second: the three seconds of shooting make one
+    // whole turn, so the first flame comes back to the minion for every later release.
+    row.setting = Level(5,
+                        {{1, row.damage, "Damage"},
+                         {2, std::int32_t{3}, "BulletCount"},
+                         {3, 1.5f, "BulletSize"},
+                         {4, 2.0f, "ChargingTime"}},
+                        120);
+    row.releases = 180;      // the ring turns in every frame that the Stelvane shoots
+    row.hitsPerRelease = 8;  // a flame standing on it burns it five times a second
+    row.oneHitLater = false;
+    row.inReach = {1.5f, -6};
+    row.upgradedPicture = "GamePlay/Magic/ring_of_fire_2.png";
+    row.propertiesBuff = [](SpellRhythmTest&, MagicBase& magic) {
+      auto& ring = dynamic_cast<RingOfFireMagic&>(magic);
+      magic.AddPropertiesBuff();
+      EXPECT_EQ(ring.Fires().size(), 5u);
+      EXPECT_FLOAT_EQ(ring.Fires()[0]->GetSetting().ReplenishInterval, RingOfFireMagic::ReplenishIntervalBuff);
+      magic.RemovePropertiesBuff();
+      EXPECT_EQ(ring.Fires().size(), 3u);
+      EXPECT_FLOAT_EQ(ring.Fires()[0]->GetSetting().ReplenishInterval, 2.0f);
+    };
+    rows.push_back(row);
+  }
+  {
+    SpellRow row;
+    row.name = "MagicMissile";
+    row.address = "GamePlay/Magic/Magic_6.prefab";
+    row.damage = 7;
+    // One pair a volley; both slots are nearer to the minion in reach than to the other one.
+    row.setting =
+        Level(6, {{1, row.damage, "Damage"}, {2, 0.45f, "AttackInterval"}, {3, std::int32_t{2}, "BulletCount"}}, 10);
+    row.releases = 7;  // at 0, 0.45, ... 2.7 s
+    row.hitsPerRelease = 2;
+    row.oneHitLater = false;
+    row.outOfReach = {4.5f, 1};  // farther than the one in reach from every slot, the buff's outer pair too
+    row.upgradedPicture = "GamePlay/Magic/magic_missile_2.png";
+    row.propertiesBuff = [](SpellRhythmTest& test, MagicBase& magic) {
+      // One more pair to a volley, from the slots two units out.
+      magic.AddPropertiesBuff();
+      ASSERT_TRUE(magic.ReleaseMagic());
+      test.Frames(8);
+      std::vector<float> slots;
+      for (MagicMissile* missile : test.Active<MagicMissile>()) slots.push_back(missile->GetSetting().Position.x);
+      std::sort(slots.begin(), slots.end());
+      EXPECT_EQ(slots, (std::vector<float>{-2, -1, 1, 2}));
+      test.Frames(90);
+      magic.RemovePropertiesBuff();
+      SpellRhythmTest::Restart(magic);
+      ASSERT_TRUE(magic.ReleaseMagic());
+      test.Frames(8);
+      EXPECT_EQ(test.Active<MagicMissile>().size(), 2u);
+      test.Frames(90);
+    };
+    rows.push_back(row);
+  }
+  {
+    SpellRow row;
+    row.name = "AirBurst";
+    row.address = "GamePlay/Magic/Magic_7.prefab";
+    row.damage = 9;
+    row.setting = Level(7, {{1, row.damage, "Damage"}, {2, 0.7f, "AttackInterval"}, {3, 2.6f, "BulletSize"}});
+    row.releases = 5;  // at 0, 0.7, ... 2.8 s
+    row.inReach = {0, -4};
+    row.upgradedPicture = "GamePlay/Magic/air_burst_2.png";
+    row.settle = [inReach = row.inReach](Minion& minion) {
+      minion.PushHandler().Stop();
+      minion.GetTransform().SetPosition({inReach.x, inReach.y, 0});
+    };
+    row.propertiesBuff = [](SpellRhythmTest&, MagicBase& magic) {
+      // A wider blast, with its look grown to match.
+      auto& air = dynamic_cast<AirBurstMagic&>(magic);
+      magic.AddPropertiesBuff();
+      EXPECT_FLOAT_EQ(air.BurstRange(), 3.1f);
+      EXPECT_NEAR(air.Burst()->CurrentEffect()->GetTransform().LocalScale().x, 3.1f / 2.6f, 1e-5f);
+      magic.RemovePropertiesBuff();
+      EXPECT_FLOAT_EQ(air.BurstRange(), 2.6f);
+      EXPECT_FLOAT_EQ(air.Burst()->CurrentEffect()->GetTransform().LocalScale().x, 1.0f);
+    };
+    rows.push_back(row);
+  }
+  {
+    SpellRow row;
+    row.name = "FrostArea";
+    row.address = "GamePlay/Magic/Magic_8.prefab";
+    row.damage = 4;
+    row.setting = Level(8,
+                        {{1, row.damage, "Damage"},
+                         {2, 0.8f, "AttackInterval"},
+                         {3, 1.5f, "ChargingTime"},
+                         {4, 0.3f, "DamageFrequency"}},
+                        10);
+    row.releases = 4;        // at 0, 0.8, 1.6 and 2.4 s
+    row.hitsPerRelease = 2;  // an area passes over it in about a third of a second
+    row.oneHitLater = false;
+    row.inReach = {0, -3};
+    row.upgradedPicture = "GamePlay/Magic/frost_area_2.png";
+    row.propertiesBuff = [](SpellRhythmTest& test, MagicBase& magic) {
+      // A fixed interval of 1.6 s, longer than this level's.
+      magic.AddPropertiesBuff();
+      EXPECT_EQ(test.Shoot(magic, SpellRhythmTest::RhythmSeconds), 2);
+      magic.RemovePropertiesBuff();
+      test.Frames(60);
+      SpellRhythmTest::Restart(magic);
+      EXPECT_EQ(test.Shoot(magic, 1.0), 2) << "the level's interval again";
+      test.Frames(60);
     };
     rows.push_back(row);
   }

@@ -10,9 +10,11 @@
 
 #include "battle/battlefield_scene_fixture.hpp"
 #include "battle/effects/vfx_system.hpp"
+#include "battle/enemy/enemy_system.hpp"
 #include "battle/minion/minion.hpp"
 #include "battle/minion/minion_killed_type.hpp"
 #include "battle/minion/minion_pool.hpp"
+#include "battle/minion/minion_waves.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/scene/instantiator.hpp"
 #include "engine/scene/transform.hpp"
@@ -20,6 +22,24 @@
 #include "spells/magic_setting.hpp"
 
 namespace stelvane {
+
+/// The wave controller as the enemy system sees it: the minions a test placed, for spells that seek the
+/// nearest enemy.
+class PlacedWaves final : public MinionWaves {
+ public:
+  void StartGame(const MinionSpawnSetting&) override {}
+  void UpdateSetting(const MinionSpawnSetting&) override {}
+  void ReSpawn() override {}
+  void ResetState() override {}
+  const std::vector<Minion*>& Minions() const override { return minions; }
+  void SpeedDown() override {}
+  void ResetSpeed() override {}
+  void SpeedUp() override {}
+  void IncreaseSize() override {}
+  void ResetSize() override {}
+  void SetKnockBack(bool) override {}
+  std::vector<Minion*> minions;
+};
 
 // The shipped fire ball and black hole in the game's own composition: spells made through a container of the
 // Stelvane's side, baked minions on the field, real contacts, effects and drawing.
@@ -29,6 +49,8 @@ class SpellSceneTest : public BattlefieldSceneTest {
     engine::Scene& scene = host->GetScene();
     camera->GetGameObject().GetTransform().SetPosition({0, 0, -10});
     battle->Bind<VFXSystem>().WithHooks().WithArguments(battle.get(), field);
+    battle->BindInstance<MinionWaves>(&waves);
+    battle->Bind<EnemySystem>();
     battle->Start();
     bus = host->GetContainer().Resolve<engine::SignalBus>();
     bus->Subscribe<MinionKilledSignal>(
@@ -72,7 +94,9 @@ class SpellSceneTest : public BattlefieldSceneTest {
     setting.MinMoveAngle = 180;
     setting.MaxMoveAngle = 181;
     setting.Position = {at.x, at.y, 0};
-    return pool->Spawn(setting);
+    Minion* minion = pool->Spawn(setting);
+    waves.minions.push_back(minion);
+    return minion;
   }
   static MagicSetting Properties(int magicId, std::vector<MagicProperty> properties,
                                  std::optional<std::vector<MagicProperty>> constants = std::nullopt) {
@@ -89,6 +113,7 @@ class SpellSceneTest : public BattlefieldSceneTest {
     host->Screenshot(shots / (name + ".png"));
   }
 
+  PlacedWaves waves;
   std::unique_ptr<engine::Container> stelvaneSide;
   engine::GameObject* stelvane = nullptr;
   engine::SignalBus* bus = nullptr;

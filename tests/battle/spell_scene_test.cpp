@@ -32,11 +32,15 @@
 #include "framework/composition/game_host.hpp"
 #include "framework/composition/game_signals.hpp"
 #include "framework/composition/presentation.hpp"
+#include "framework/constants/constant.hpp"
 #include "framework/resources/template_factory.hpp"
 #include "spells/black_hole/black_hole.hpp"
 #include "spells/black_hole/black_hole_magic.hpp"
 #include "spells/fire_ball/fire_ball.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
+#include "spells/ice_spike/ice_spike_magic.hpp"
+#include "spells/laser_beam/laser_beam_magic.hpp"
+#include "spells/wind_blade/wind_blade_magic.hpp"
 
 #include "battle/spell_scene_fixture.hpp"
 
@@ -133,6 +137,94 @@ TEST_F(SpellSceneTest, ABlackHoleDrawsMinionsInAndHurtsThem) {
   EXPECT_DOUBLE_EQ(minions[3]->GetHealth().CurrentHealth(), 1000) << "out of reach";
   Frames(200);
   EXPECT_FALSE(skill->Hole()->IsReleasing());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Each of the three later primary spells against a pack of minions, plain and then with both buffs, drawn
+// for a person to look at: the pack is thinned and every kill is the Stelvane's.
+TEST_F(SpellSceneTest, TheIceSpikeTheWindBladeAndTheLaserBeamCutThroughAPack) {
+  struct Case {
+    std::string name;
+    std::string address;
+    MagicSetting setting;
+  };
+  const std::vector<MagicProperty> speed{{1, std::int32_t{10}, ""}};
+  const std::vector<Case> cases = {
+      {"ice_spike", "GamePlay/Magic/Magic_2.prefab",
+       Properties(2, {{1, 40.0, ""}, {2, 0.2f, ""}, {3, std::int32_t{30}, ""}, {4, 1.6f, ""}}, speed)},
+      {"wind_blade", "GamePlay/Magic/Magic_3.prefab",
+       Properties(3, {{1, 25.0, ""}, {2, 0.35f, ""}, {3, 1.0f, ""}, {4, 0.15f, ""}}, speed)},
+      {"laser_beam", "GamePlay/Magic/Magic_4.prefab",
+       Properties(4, {{1, 12.0, ""}, {2, 1.2f, ""}, {3, 1.0f, ""}, {4, 0.1f, ""}})},
+  };
+  for (const Case& spell : cases) {
+    SCOPED_TRACE(spell.name);
+    MagicBase* magic = MakeSpell<MagicBase>(spell.address, spell.setting);
+    std::vector<Ref<Minion>> pack;
+    for (glm::vec2 at : {glm::vec2(0, 0), glm::vec2(-0.6f, 2), glm::vec2(0.5f, 3.5f), glm::vec2(-1.5f, 1),
+                         glm::vec2(1.4f, 1.5f), glm::vec2(0, 5)}) {
+      pack.emplace_back(SpawnMinion(at, 400));
+    }
+    Frames(40);
+    const std::size_t killsBefore = kills.size();
+    for (int frame = 0; frame < 40; ++frame) {
+      magic->ReleaseMagic();
+      Frames(1, frame >= 36);
+    }
+    Shot(spell.name);
+    magic->AddPropertiesBuff();
+    magic->AddDamageBuff();
+    for (int frame = 0; frame < 40; ++frame) {
+      magic->ReleaseMagic();
+      Frames(1, frame >= 36);
+    }
+    Shot(spell.name + "_upgraded");
+    for (int frame = 0; frame < 240; ++frame) {
+      magic->ReleaseMagic();
+      Frames(1);
+    }
+    EXPECT_GT(kills.size(), killsBefore);
+    for (std::size_t i = killsBefore; i < kills.size(); ++i) EXPECT_EQ(kills[i], MinionKilledType::ByStelvane);
+    for (const Ref<Minion>& minion : pack) {
+      if (minion) minion->BeKilled(MinionKilledType::ByStelvane);  // clear the field for the next spell
+    }
+    host->GetScene().Destroy(&magic->GetGameObject());
+    Frames(30);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SpellSceneTest, EachPrimarySpellHasAKillBurstOfItsOwn) {
+  VFXSystem& effects = *battle->Resolve<VFXSystem>();
+  const std::vector<std::string_view> names = {Constant::FireBallDieVfxName, Constant::IceSpikeDieVfxName,
+                                               Constant::WindBladeDieVfxName, Constant::LaserBeamDieVfxName};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    effects.PlayEffect(std::string(names[i]), {-3.6f + 2.4f * static_cast<float>(i), 0, 0}, {1, 1, 1}, 0, "Default");
+  }
+  Frames(8, true);
+  Shot("kill_bursts");
+  for (std::string_view name : names) EXPECT_TRUE(effects.FindPool(std::string(name))) << name;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SpellSceneTest, ThePreviewsOfTheIceSpikeTheWindBladeAndTheLaserBeamPlayByThemselves) {
+  std::vector<engine::GameObject*> previews;
+  for (int magicId : {2, 3, 4}) {
+    const std::string address = "GamePlay/MagicShow/Magic_" + std::to_string(magicId) + ".prefab";
+    LoadTemplate(address);
+    engine::GameObject* preview = host->GetPresentation().GetInstantiator().Instantiate(address, field, battle.get());
+    preview->GetTransform().SetPosition({-3.0f + 3.0f * static_cast<float>(magicId - 2), -4, 0});
+    previews.push_back(preview);
+  }
+  Frames(40, true);
+  Shot("previews");
+  for (engine::GameObject* preview : previews) {
+    std::vector<engine::SpriteRenderer*> shown;
+    preview->GetComponentsInChildren(shown);
+    std::erase_if(shown,
+                  [](engine::SpriteRenderer* renderer) { return !renderer->GetGameObject().ActiveInHierarchy(); });
+    EXPECT_FALSE(shown.empty()) << preview->Name() << " plays at once";
+  }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

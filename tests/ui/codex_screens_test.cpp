@@ -216,6 +216,37 @@ TEST_F(CodexScreensTest, TheCarouselFollowsThePictureInViewAndStartsOverAtEachSh
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A picture whose video another view has prepared (home's frame, say) shows it too, and leaves it to that view
+// when the page closes.
+TEST_F(CodexScreensTest, APageBorrowsAVideoAnotherViewPreparedAndLeavesItThere) {
+  Launch(1, 0);
+  WinPhase();
+  VideoSystem& videos = Resolve<VideoSystem>();
+  videos.PrepareVideo(3901, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return videos.IsRegistered(3901); }, 900));
+  auto* screen = OpenDetail(Entry());
+  ASSERT_NE(screen, nullptr);
+  engine::GameObject& page = screen->Pages()[0]->GetGameObject();
+  EXPECT_TRUE(RunUntil([&] { return page.Find("quorathView/rawImage")->ActiveSelf(); }, 60));
+  screen->Close();
+  Frames(3);
+  EXPECT_TRUE(videos.IsRegistered(3901)) << "the page gave back a video it did not prepare";
+}
+
+// A save button template with other than its two faces is refused when it is made, and no screen comes up.
+TEST_F(CodexScreensTest, ADetailTemplateWithoutBothSaveFacesIsRefused) {
+  AddTemplate("UI/Codex/QuorathCodexDetailScreen.prefab",
+              "rect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}\n"
+              "components:\n  QuorathCodexDetailScreen: {btnSprites: [UI/Kit/button_primary.png]}\n");
+  Launch(1, 0);
+  WinPhase();
+  Ui().ShowScreen(QuorathCodexDetailScreen::ScreenName, UITier::TierB, QuorathCodexDetailScreenData{Entry()});
+  Frames(10);
+  EXPECT_TRUE(Ui().IsScreenClosed(QuorathCodexDetailScreen::ScreenName));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("btnSprites"), std::string::npos) << errors.front();
+}
+
 // A player of the first type sees the Quorath's first picture alone.
 TEST_F(CodexScreensTest, APlayerOfTheFirstTypeSeesTheFirstPictureAlone) {
   Launch(0, 0);
@@ -399,6 +430,31 @@ TEST_F(CodexScreensTest, AVideoLevelWithNoVideoReadyLeavesTheClaimUsable) {
   EXPECT_EQ(Toast(), "No video ready yet. Try again soon!");
   EXPECT_TRUE(root.Find("dialog/rewardPanel/claimButton")->GetComponent<UIButton>()->interactable());
   EXPECT_EQ(entry->RewardInfo->Id, 3) << "nothing was paid";
+}
+
+// Past the last level the bar stays full, the line counts the kills alone and no reward is offered.
+TEST_F(CodexScreensTest, PastTheLastLevelNoRewardIsOffered) {
+  beforeStart = [](GameHost& game) {
+    game.GetPreferences().SetInt("stage_current_1", 4);
+    game.GetPreferences().SetInt("tutorial_done_1", 1);
+    game.GetPreferences().SetInt("minion_kc_3", 20000);
+    game.GetPreferences().SetInt("minion_kr_lv_3", 9);
+  };
+  Start();
+  ASSERT_TRUE(UntilHome());
+  std::shared_ptr<MinionCodexInfo> entry;
+  for (const auto& held : Resolve<CodexSystem>().GetMinionCodexList()) {
+    if (held->MinionId == 3) entry = held;
+  }
+  ASSERT_TRUE(entry && entry->HasRegistered && !entry->RewardInfo);
+  Ui().ShowScreen(MinionCodexDetailScreen::ScreenName, UITier::TierB, MinionCodexDetailScreenData{entry});
+  ASSERT_TRUE(RunUntil([&] { return !Ui().IsScreenClosed(MinionCodexDetailScreen::ScreenName); }, 30));
+  engine::GameObject& root =
+      Ui().GetScreen<MinionCodexDetailScreen>(MinionCodexDetailScreen::ScreenName)->GetGameObject();
+  EXPECT_NEAR(root.Find("dialog/killedProgress")->GetComponent<engine::Slider>()->Value(), 1.f, 1e-5);
+  EXPECT_EQ(root.Find("dialog/killedDesc")->GetComponent<engine::Label>()->Text(),
+            "Defeated: 20000. All rewards claimed!");
+  EXPECT_FALSE(root.Find("dialog/rewardPanel")->ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/clock.hpp"
@@ -71,6 +73,29 @@ TEST_F(MagicShowTest, TheBeamIsOnForItsTimeOfEveryThreeSeconds) {
   EXPECT_FALSE(On(*loop, "beam/body"));
   Seconds(1.15);
   EXPECT_TRUE(beam->IsOn()) << "fires again at 3 s";
+}
+
+// The second weapons' loops: each is made from its template and keeps moving by the game's clock.
+TEST_F(MagicShowTest, TheSecondWeaponsLoopsMoveByTheGamesClock) {
+  Start();
+  struct Case {
+    int id;
+    const char* moving;
+  };
+  for (const Case& c : {Case{5, "flame1"}, Case{6, "inner"}, Case{7, "ring"}}) {
+    engine::GameObject* loop = Make(fmt::format("GamePlay/MagicShow/Magic_{}.prefab", c.id));
+    ASSERT_NE(loop, nullptr) << c.id;
+    Frames(2);
+    engine::Transform& part = loop->Find(c.moving)->GetTransform();
+    const glm::vec3 at = part.Position();
+    const float turn = part.Rotation();
+    Seconds(0.5);
+    EXPECT_TRUE(part.GetGameObject().ActiveInHierarchy()) << c.id;
+    EXPECT_TRUE(part.Position() != at || part.Rotation() != turn) << c.id << " " << c.moving;
+    GetScene().Destroy(loop);
+  }
+  Frames(2);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The owner hides while the spell's template is still on its way, or asks for another spell: what arrives for

@@ -17,6 +17,7 @@
 #include "bake/copy_baker.hpp"
 #include "bake/file_io.hpp"
 #include "bake/font_baker.hpp"
+#include "bake/minion_template_check.hpp"
 #include "bake/music_baker.hpp"
 #include "bake/remote_rules.hpp"
 #include "bake/sound_baker.hpp"
@@ -134,6 +135,7 @@ ContentBake ContentBake::Standard(engine::Log& log) {
   bake.Add(std::make_unique<TableBaker>());
   bake.Add(std::make_unique<ChunkedTableBaker>());
   bake.Add(std::make_unique<StageBaker>());
+  bake.Add(std::make_unique<MinionTemplateCheck>());
   bake.Add(std::make_unique<MusicBaker>());
   bake.Add(std::make_unique<SoundBaker>());
   bake.Add(std::make_unique<CopyBaker>());

@@ -146,11 +146,11 @@ struct RowRule {
         continue;
       }
       const double number = field.NumberOf(value, path, curve);
-      if ((limit.min && number < *limit.min) || (limit.max && number > *limit.max)) {
-        throw BakeError(path, row.line,
-                        fmt::format("{} {} is outside [{}, {}]{}", name, value.Scalar(),
-                                    limit.min ? fmt::format("{}", *limit.min) : "",
-                                    limit.max ? fmt::format("{}", *limit.max) : "", because));
+      if (limit.min && number < *limit.min) {
+        throw BakeError(path, row.line, fmt::format("{} {} is below {}{}", name, value.Scalar(), *limit.min, because));
+      }
+      if (limit.max && number > *limit.max) {
+        throw BakeError(path, row.line, fmt::format("{} {} is above {}{}", name, value.Scalar(), *limit.max, because));
       }
     }
     if (sameLength.size() == 2) {
@@ -398,7 +398,17 @@ std::vector<std::string> TableBaker::Records(const fs::path& path) {
                                       value.IsScalar() ? value.Scalar() : std::string("the value"), it->second));
         }
       }
-      for (const auto& rule : rules) rule.Apply(row, fields, path);
+      // Every broken rule of the row is told, not only the first.
+      bool broken = false;
+      for (const auto& rule : rules) {
+        try {
+          rule.Apply(row, fields, path);
+        } catch (const BakeError& error) {
+          errors.emplace_back(error.what());
+          broken = true;
+        }
+      }
+      if (broken) continue;
       stelvane::ConfigTableWriter framed;
       records.push_back(framed.Add(record).Text());
     } catch (const BakeError& error) {

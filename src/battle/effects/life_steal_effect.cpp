@@ -7,6 +7,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/fields.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace stelvane {
@@ -14,6 +15,17 @@ namespace stelvane {
 void LifeStealEffect::Describe(engine::Fields& fields) {
   fields.Objects("lines", _lines);
   fields.Objects("particles", _particles);
+}
+
+void LifeStealEffect::Awake() {
+  for (const auto& line : _lines) {
+    if (line) _lineParts.push_back(line.Get());
+  }
+  for (const auto& particles : _particles) {
+    if (particles) _particleParts.push_back(particles.Get());
+  }
+  if (_lines.empty()) GetGameObject().GetComponentsInChildren(_lineParts, true);
+  if (_particles.empty()) GetGameObject().GetComponentsInChildren(_particleParts, true);
 }
 
 void LifeStealEffect::Show(const engine::Transform& source, const engine::Transform& target) {
@@ -24,12 +36,8 @@ void LifeStealEffect::Show(const engine::Transform& source, const engine::Transf
   // Particles leave along the object's up direction, so up points from the source to the target and the
   // emission covers the whole beam.
   if (distance > 0) GetTransform().SetRotation(std::atan2(-along.x, along.y) * 180.0f / 3.14159265f);
-  for (const auto& line : _lines) {
-    if (line) line->SetPositions({{to.x, to.y}, {from.x, from.y}});
-  }
-  for (const auto& particles : _particles) {
-    if (particles) particles->Settings().shapeLength = distance;
-  }
+  for (engine::LineRenderer* line : _lineParts) line->SetPositions({{to.x, to.y}, {from.x, from.y}});
+  for (engine::ParticleSystem* particles : _particleParts) particles->Settings().shapeLength = distance;
 }
 
 }  // namespace stelvane

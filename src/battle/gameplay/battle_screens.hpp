@@ -31,6 +31,13 @@ class BattleScreens {
   virtual void CloseWon() = 0;
   virtual void ShowLose(const StageInfo* stage, float hpRatio, double gold, std::int32_t phaseIndex) = 0;
   virtual void CloseLose() = 0;
+
+  // Training: the level on the battle screen and the result, which closes itself.
+  /// Shows the level being fought on the open battle screen; nothing when it is not open.
+  virtual void ShowTrainingLevel(std::int32_t level) { (void)level; }
+  virtual void ShowTrainingEnd(std::int32_t currentLevel, std::int32_t latestMaxLevel, double profitPerMinute) {
+    (void)currentLevel, (void)latestMaxLevel, (void)profitPerMinute;
+  }
 };
 
 }  // namespace stelvane

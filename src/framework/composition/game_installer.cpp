@@ -4,6 +4,8 @@
 #include "battle/procedures/battle_procedure.hpp"
 #include "battle/procedures/stage_lose_procedure.hpp"
 #include "battle/procedures/stage_won_procedure.hpp"
+#include "battle/procedures/training_end_procedure.hpp"
+#include "battle/procedures/training_procedure.hpp"
 #include "battle/quorath/quorath_system.hpp"
 #include "battle/stage/stage_system.hpp"
 #include "engine/audio/audio_device.hpp"
@@ -102,6 +104,9 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseGameProcedure, BattleProcedure>();
   container.BindListMember<BaseGameProcedure, StageWonProcedure>();
   container.BindListMember<BaseGameProcedure, StageLoseProcedure>();
+  // Training and its result.
+  container.BindListMember<BaseGameProcedure, TrainingProcedure>();
+  container.BindListMember<BaseGameProcedure, TrainingEndProcedure>();
   container.Bind<StartupScene>();
   container.Bind<ResSystem>();
   container.Bind<AudioSystem>().WithHooks().WithArguments(&mixer, defaultSnapshot, gameplaySnapshot);
@@ -112,7 +117,8 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   }
   container.Bind<UserSystem>().WithHooks();
   container.Bind<HapticSystem>().WithHooks();
-  container.Bind<ImageSystem>();
+  // The picture catalogue also gives the boss in battle its picture.
+  container.BindListMember<ThumbnailSource, ImageSystem>();
   container.Bind<StageSystem>();
   container.Bind<LocalizationSystem>();
   container.Bind<SaveSystem>();

@@ -80,7 +80,7 @@ struct Constant {
   static constexpr std::int32_t MagicLevelChunkSize = 100;
   static constexpr std::int32_t MagicMaxLevel = 1000;
   static constexpr std::array<std::int32_t, 5> TrainingDialog = {1, 2, 3, 4, 5};
-  static constexpr std::string_view TrainingBackgroundName = "bj1";
+  static constexpr std::string_view TrainingBackgroundName = "Background_Training";
   static constexpr std::string_view TrainingBGM = "TrainingBgm";
   static constexpr std::string_view TrainingLevelProcedureDataKey = "TrainingLevel";
   static constexpr std::string_view NormalStagePhaseIndexProcedureDataKey = "NormalStagePhaseIndex";

@@ -5,6 +5,7 @@
 #include "spells/magic_system.hpp"
 #include "ui/home/main_screen.hpp"
 #include "ui/magic/magic_upgrade_screen.hpp"
+#include "ui/training/training_screen.hpp"
 #include "ui/ui_system.hpp"
 
 namespace stelvane {
@@ -49,7 +50,9 @@ engine::RectTransform* MainProcedure::HomeTrainingButton() const {
   return home ? home->TrainingButton() : nullptr;
 }
 
-// The training screen is not part of the game yet: the training tutorial finds nothing on it to point at.
-engine::RectTransform* MainProcedure::TrainingScreenButton() const { return nullptr; }
+engine::RectTransform* MainProcedure::TrainingScreenButton() const {
+  auto* training = _uiSystem->GetScreen<TrainingScreen>(TrainingScreenId);
+  return training ? training->TrainingButton() : nullptr;
+}
 
 }  // namespace stelvane

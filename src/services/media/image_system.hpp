@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/quorath/thumbnail_source.hpp"
 #include "framework/engine_names.hpp"
 #include "services/media/image_info.hpp"
 
@@ -29,8 +30,8 @@ class SaveSystem;
 /// The catalogue of the boss pictures: the picture table, one shared record per picture, each picture's
 /// download state in the saves, downloads of the full pictures and texture loads by address. A picture has
 /// a thumbnail (kind 0), which is what the game shows, and the full picture (kind 1), which is what a
-/// download fetches and what the state describes.
-class ImageSystem {
+/// download fetches and what the state describes. It is also where the boss in battle gets its picture.
+class ImageSystem final : public ThumbnailSource {
  public:
   using TextureCallback = std::function<void(std::shared_ptr<const engine::Sprite>)>;
 
@@ -51,7 +52,7 @@ class ImageSystem {
 
   /// The shared record, or null when the id is neither saved nor in the table.
   std::shared_ptr<ImageInfo> GetImage(std::int32_t imageId);
-  void LoadThumbnailTexture(std::int32_t imageId, TextureCallback callback);
+  void LoadThumbnailTexture(std::int32_t imageId, TextureCallback callback) override;
   void LoadTexture(std::int32_t imageId, TextureCallback callback);
   void LoadTexture(std::int32_t imageId, std::int32_t kind, TextureCallback callback);
 

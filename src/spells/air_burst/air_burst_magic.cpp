@@ -10,15 +10,18 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/scene/transform.hpp"
+#include "framework/audio/audio_system.hpp"
 #include "framework/resources/res_system.hpp"
 #include "spells/air_burst/air_burst.hpp"
 #include "spells/behaviour/magic_properties.hpp"
+#include "spells/behaviour/release_sound.hpp"
 
 namespace stelvane {
 
 void AirBurstMagic::Describe(engine::Fields& fields) {
   fields.Value("template", _template);
   fields.Value("addRangeBuff", _addRangeBuff);
+  fields.Value("releaseSound", _releaseSound);
 }
 
 void AirBurstMagic::ReadProperties(const MagicSetting& magicSetting) {
@@ -91,6 +94,7 @@ bool AirBurstMagic::ReleaseMagic() {
   if (!burst) return false;  // still arriving: the first burst comes once it is there
   SetNextAttackTime(now + _burstInterval);
   burst->Burst();
+  ReleaseSound::Play(_audioSystem.Get(), _releaseSound);
   return true;
 }
 

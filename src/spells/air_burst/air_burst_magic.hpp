@@ -19,6 +19,7 @@ struct TemplateNode;
 namespace stelvane {
 
 class AirBurst;
+class AudioSystem;
 class ResSystem;
 
 /// Secondary spell 7: every attack interval a blast of air around the Stelvane that strikes what is near and
@@ -54,9 +55,11 @@ class AirBurstMagic final : public MagicBase {
 
   std::string _template = "GamePlay/Magic/AirBurst.prefab";
   float _addRangeBuff = 0.5f;
+  std::string _releaseSound;
 
   engine::Injected<engine::Instantiator> _instantiator;
   engine::Injected<ResSystem> _resSystem{engine::kOptional};
+  engine::Injected<AudioSystem> _audioSystem{engine::kOptional};
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Log> _log;
 

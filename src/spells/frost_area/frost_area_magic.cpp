@@ -5,7 +5,9 @@
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "framework/audio/audio_system.hpp"
 #include "spells/behaviour/magic_properties.hpp"
+#include "spells/behaviour/release_sound.hpp"
 
 namespace stelvane {
 
@@ -13,6 +15,7 @@ void FrostAreaMagic::Describe(engine::Fields& fields) {
   fields.Value("template", _template);
   fields.Object("parentTf", _parentTf);
   fields.Value("attackIntervalBuff", _attackIntervalBuff);
+  fields.Value("releaseSound", _releaseSound);
 }
 
 void FrostAreaMagic::ReadProperties(const MagicSetting& magicSetting) {
@@ -58,7 +61,10 @@ void FrostAreaMagic::CreateArea() {
   setting.Speed = _speed;
   setting.IsDamageUpgrade = _damage.IsUpgraded();
   std::erase_if(_activeAreas, [](const engine::Ref<FrostArea>& area) { return !area; });
-  if (FrostArea* area = _pool->Spawn(setting)) _activeAreas.emplace_back(area);
+  if (FrostArea* area = _pool->Spawn(setting)) {
+    _activeAreas.emplace_back(area);
+    ReleaseSound::Play(_audioSystem.Get(), _releaseSound);
+  }
 }
 
 void FrostAreaMagic::ResetState() {

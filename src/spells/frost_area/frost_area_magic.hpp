@@ -20,6 +20,7 @@ class Log;
 
 namespace stelvane {
 
+class AudioSystem;
 class ResSystem;
 
 /// Secondary spell 8: every attack interval a field of frost leaves the Stelvane and rises up the screen,
@@ -61,9 +62,11 @@ class FrostAreaMagic final : public MagicBase {
   std::string _template = "GamePlay/Magic/FrostArea.prefab";
   engine::Ref<engine::GameObject> _parentTf;
   float _attackIntervalBuff = 1.6f;
+  std::string _releaseSound;
 
   engine::Injected<engine::Instantiator> _instantiator;
   engine::Injected<ResSystem> _resSystem{engine::kOptional};
+  engine::Injected<AudioSystem> _audioSystem{engine::kOptional};
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Log> _log;
 

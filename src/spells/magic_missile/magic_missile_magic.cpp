@@ -9,13 +9,16 @@
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "framework/audio/audio_system.hpp"
 #include "spells/behaviour/magic_properties.hpp"
+#include "spells/behaviour/release_sound.hpp"
 
 namespace stelvane {
 
 void MagicMissileMagic::Describe(engine::Fields& fields) {
   fields.Value("template", _template);
   fields.Object("parentTf", _parentTf);
+  fields.Value("releaseSound", _releaseSound);
 }
 
 void MagicMissileMagic::ReadProperties(const MagicSetting& magicSetting) {
@@ -87,6 +90,7 @@ void MagicMissileMagic::FireOneShot(std::int32_t index, bool left) {
   setting.IsDamageUpgrade = _damage.IsUpgraded();
   MagicMissile* missile = _pool->Spawn(setting);
   if (!missile) return;
+  ReleaseSound::Play(_audioSystem.Get(), _releaseSound);
   const engine::Ref<MagicMissileMagic> self(this);
   missile->SetOnDestroyed([self](MagicMissile& gone) {
     if (!self) return;

@@ -21,6 +21,7 @@ class Log;
 
 namespace stelvane {
 
+class AudioSystem;
 class EnemySystem;
 class ResSystem;
 
@@ -70,10 +71,12 @@ class MagicMissileMagic final : public MagicBase {
 
   std::string _template = "GamePlay/Magic/MagicMissile.prefab";
   engine::Ref<engine::GameObject> _parentTf;
+  std::string _releaseSound;
 
   engine::Injected<engine::Instantiator> _instantiator;
   engine::Injected<ResSystem> _resSystem{engine::kOptional};
   engine::Injected<EnemySystem> _enemySystem{engine::kOptional};
+  engine::Injected<AudioSystem> _audioSystem{engine::kOptional};
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Log> _log;
 

@@ -7,13 +7,16 @@
 #include "engine/physics/collider.hpp"
 #include "engine/scene/fields.hpp"
 #include "engine/scene/game_object.hpp"
+#include "framework/audio/audio_system.hpp"
 #include "framework/composition/game_signals.hpp"
+#include "spells/behaviour/release_sound.hpp"
 
 namespace stelvane {
 
 void SingleFire::Describe(engine::Fields& fields) {
   fields.Object("effect", _effect);
   fields.Object("effectUp", _effectUp);
+  fields.Value("burnSound", _burnSound);
 }
 
 void SingleFire::Awake() { _collider = GetComponent<engine::Collider>(); }
@@ -86,6 +89,7 @@ bool SingleFire::Burn() {
   // A hit may kill the Stelvane through a minion's blast, and its death sends this flame back to the pool:
   // the walk ends there, and nothing of this life reaches the next.
   const engine::Ref<SingleFire> self(this);
+  ReleaseSound::Play(_audioSystem.Get(), _burnSound);
   bool wentOut = false;
   _enemiesInRange.AttackEach(_setting.DamageAmount, [&](AttackableTarget*, glm::vec3) {
     if (!self) return false;

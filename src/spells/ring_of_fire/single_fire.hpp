@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/inject/injected.hpp"
 #include "engine/physics/trigger_listener.hpp"
@@ -18,6 +19,7 @@ class SignalBus;
 
 namespace stelvane {
 
+class AudioSystem;
 struct MinionKilledSignal;
 
 /// One flame of the ring of fire. It burns every enemy it touches five times a second; after ten hits it goes
@@ -62,8 +64,11 @@ class SingleFire final : public engine::Component, public engine::TriggerListene
   // Parts of the template's own tree, by pointer, since the object lives through many spawns.
   engine::GameObject* _effect = nullptr;
   engine::GameObject* _effectUp = nullptr;
+  /// Played at every tick that burns something.
+  std::string _burnSound;
 
   engine::Injected<engine::SignalBus> _signalBus;
+  engine::Injected<AudioSystem> _audioSystem{engine::kOptional};
   engine::Injected<engine::FrameClock> _clock;
 
   SingleFireSetting _setting;

@@ -5,6 +5,7 @@
 #include "battle/procedures/battle_procedure.hpp"
 #include "battle/procedures/stage_lose_procedure.hpp"
 #include "battle/procedures/stage_won_procedure.hpp"
+#include "battle/procedures/training_procedure.hpp"
 #include "battle/stage/stage_type.hpp"
 #include "battle/stelvane/stelvane.hpp"
 #include "framework/composition/game_signals.hpp"
@@ -19,10 +20,18 @@
 namespace stelvane::battle_links {
 
 namespace {
-// The procedure that runs a stage of this type; none for a type whose procedure the game does not have.
-BattleProcedure* StageProcedure(GameProcedureSystem& procedures, StageType stageType) {
-  if (stageType == StageType::Training) return nullptr;
-  return dynamic_cast<BattleProcedure*>(procedures.Current());
+// Calls `action` on the procedure that runs a stage of this type (the training procedure for a training
+// stage, else the battle procedure) when it is the current one; false otherwise.
+template <typename Action>
+bool OnStageProcedure(GameProcedureSystem& procedures, StageType stageType, Action action) {
+  if (stageType == StageType::Training) {
+    auto* training = dynamic_cast<TrainingProcedure*>(procedures.Current());
+    if (training) action(*training);
+    return training != nullptr;
+  }
+  auto* battle = dynamic_cast<BattleProcedure*>(procedures.Current());
+  if (battle) action(*battle);
+  return battle != nullptr;
 }
 
 Stelvane* StelvaneOf(const GamePlaySystem* gamePlay) {
@@ -31,21 +40,15 @@ Stelvane* StelvaneOf(const GamePlaySystem* gamePlay) {
 }  // namespace
 
 bool Pause(GameProcedureSystem& procedures, StageType stageType) {
-  BattleProcedure* procedure = StageProcedure(procedures, stageType);
-  if (procedure) procedure->Pause();
-  return procedure != nullptr;
+  return OnStageProcedure(procedures, stageType, [](auto& procedure) { procedure.Pause(); });
 }
 
 bool Resume(GameProcedureSystem& procedures, StageType stageType) {
-  BattleProcedure* procedure = StageProcedure(procedures, stageType);
-  if (procedure) procedure->Resume();
-  return procedure != nullptr;
+  return OnStageProcedure(procedures, stageType, [](auto& procedure) { procedure.Resume(); });
 }
 
 bool BackToHome(GameProcedureSystem& procedures, StageType stageType) {
-  BattleProcedure* procedure = StageProcedure(procedures, stageType);
-  if (procedure) procedure->BackToHome();
-  return procedure != nullptr;
+  return OnStageProcedure(procedures, stageType, [](auto& procedure) { procedure.BackToHome(); });
 }
 
 void WonBackToHome(GameProcedureSystem& procedures, bool multiplied) {

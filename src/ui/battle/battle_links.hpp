@@ -37,7 +37,7 @@ struct UltimateSkillView {
 /// The calls the battle's screens make on the battle around them: the procedure that runs the stage, the
 /// Stelvane and its ultimate, the item that took effect and the reward fly-in. They are gathered here so that
 /// the screens speak to one narrow place; each does nothing when the piece it needs is absent (no battle
-/// scene, no Stelvane, no skill), and a training stage's quit does nothing until the game has training.
+/// scene, no Stelvane, no skill).
 namespace battle_links {
 
 // The procedure of the stage: the training procedure for a training stage, else the battle procedure. Each

@@ -80,6 +80,7 @@ void GamePlayScreen::OnShow(const ScreenData& data) {
   if (_trainingProfit) _trainingProfit->SetActive(training);
   if (training) {
     _trainingLevel = 1;
+    WriteStageText(_trainingLevel);
     LoadProfit(_trainingLevel);
   }
 }
@@ -115,7 +116,9 @@ void GamePlayScreen::WriteProgress() {
 }
 
 void GamePlayScreen::WriteStageText(std::int32_t id) {
-  if (_stageText) _stageText->SetText(_localizationSystem->GetText("UI/StageText2", id));
+  // A training battle counts levels, not stages.
+  if (_stageText)
+    _stageText->SetText(_localizationSystem->GetText(IsTraining() ? "UI/Training/LevelText" : "UI/StageText2", id));
 }
 
 void GamePlayScreen::UpdateStageText(std::int32_t stagePhaseId) {

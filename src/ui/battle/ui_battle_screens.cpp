@@ -7,6 +7,7 @@
 #include "ui/battle/revive_screen.hpp"
 #include "ui/result/game_lose_screen.hpp"
 #include "ui/result/game_won_screen.hpp"
+#include "ui/training/training_end_screen.hpp"
 #include "ui/tutorial/tutorial_screen.hpp"
 #include "ui/tutorial/tutorial_screen_data.hpp"
 #include "ui/ui_screen.hpp"
@@ -73,5 +74,16 @@ void UIBattleScreens::ShowLose(const StageInfo* stage, float hpRatio, double gol
 }
 
 void UIBattleScreens::CloseLose() { Close(GameLoseScreen::ScreenName); }
+
+void UIBattleScreens::ShowTrainingLevel(std::int32_t level) {
+  if (GamePlayScreen* screen = _uiSystem->GetScreen<GamePlayScreen>(GamePlayScreen::ScreenName)) {
+    screen->UpdateStageText(level);
+  }
+}
+
+void UIBattleScreens::ShowTrainingEnd(std::int32_t currentLevel, std::int32_t latestMaxLevel, double profitPerMinute) {
+  _uiSystem->ShowScreen(TrainingEndScreen::ScreenName, UITier::TierB,
+                        TrainingEndScreenData{currentLevel, latestMaxLevel, profitPerMinute});
+}
 
 }  // namespace stelvane

@@ -24,6 +24,8 @@ class UIBattleScreens final : public BattleScreens {
   void CloseWon() override;
   void ShowLose(const StageInfo* stage, float hpRatio, double gold, std::int32_t phaseIndex) override;
   void CloseLose() override;
+  void ShowTrainingLevel(std::int32_t level) override;
+  void ShowTrainingEnd(std::int32_t currentLevel, std::int32_t latestMaxLevel, double profitPerMinute) override;
 
  private:
   void Close(std::string_view screenId);

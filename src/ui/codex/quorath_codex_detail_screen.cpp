@@ -1,5 +1,7 @@
 #include "ui/codex/quorath_codex_detail_screen.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/fields.hpp"
@@ -44,6 +46,11 @@ void QuorathCodexDetailScreen::Describe(engine::Fields& fields) {
   fields.Object("gemCost", _gemCost);
   fields.Object("gemMark", _gemMark);
   fields.Value("btnSprites", _btnSprites);
+  // The save button has two faces, the plain one and the privilege one; a template with another count would
+  // leave one of them undrawn.
+  if (fields.Reading() && _btnSprites.size() != 2) {
+    throw std::invalid_argument("btnSprites: the save button needs exactly two faces, plain and privilege");
+  }
 }
 
 void QuorathCodexDetailScreen::OnInit(const ScreenData& data) {
@@ -84,7 +91,7 @@ void QuorathCodexDetailScreen::OnShow(const ScreenData& data) {
     if (_singleItemContainer) _singleItemContainer->GetGameObject().SetActive(false);
     if (_snap) _snap->GetGameObject().SetActive(true);
     SetupSnap();
-    if (!_pages.empty()) SetCurrent(_pages.front().Get(), info->AssetInfos.front());
+    if (!_pages.empty()) SetCurrent(_pages.front().Get(), _pages.front()->CodexAsset());
   } else {
     if (_singleItemContainer) _singleItemContainer->GetGameObject().SetActive(true);
     if (_snap) _snap->GetGameObject().SetActive(false);
@@ -138,11 +145,10 @@ void QuorathCodexDetailScreen::SetCurrent(QuorathInfoItem* item, std::shared_ptr
 }
 
 void QuorathCodexDetailScreen::OnPanelCentered(int centred, int /*selected*/) {
-  if (!IsCarousel() || centred < 0 || centred >= static_cast<int>(_pages.size())) return;
-  const QuorathCodexInfo* info = _screenData.QuorathCodexInfo.get();
-  if (!info || centred >= static_cast<int>(info->AssetInfos.size())) return;
-  if (_currentItem && _currentItem.Get() != _pages[centred].Get()) _currentItem->HideVideo();
-  SetCurrent(_pages[centred].Get(), info->AssetInfos[centred]);
+  if (!IsCarousel() || centred < 0 || centred >= static_cast<int>(_pages.size()) || !_pages[centred]) return;
+  QuorathInfoItem* page = _pages[centred].Get();
+  if (_currentItem && _currentItem.Get() != page) _currentItem->HideVideo();
+  SetCurrent(page, page->CodexAsset());
   UpdateArrows(centred);
 }
 

@@ -88,6 +88,8 @@ void ShopScreen::BuildCards() {
     }
     return;
   }
+  // Opened before the catalogue is read: the cards are built at a show that has it.
+  if (groups.empty() && !_shopSystem->IsConfigRead()) return;
   _built = true;
   if (!_content) return;
   engine::GameObject& parent = _content->GetGameObject();

@@ -327,3 +327,88 @@ TEST(PackedField, BigNumbersAreStrictAndFormattedCompactly) {
 
 }  // namespace
 }  // namespace bake
+
+namespace bake {
+namespace {
+
+TEST(TableBaker, RulesTieColumnsTogetherAndNameTheRowThatBreaksThem) {
+  const std::string declaration = R"y(fields:
+  - {name: id, type: varint}
+  - {name: style, type: varint, names: {Pile: 2, Bundle: 3}}
+  - {name: kinds, type: ints}
+  - {name: counts, type: ints}
+  - {name: product, type: varint, default: 0}
+rules:
+  - {when: {style: [Pile, Bundle]}, then: {product: {min: 1}}}
+  - {when: {style: Bundle}, then: {kinds: {items: 3}}}
+  - {sameLength: [kinds, counts]}
+rows:
+)y";
+  const auto firstError = [&](const std::string& row) { return TableSource(declaration + row).FirstError(); };
+  EXPECT_EQ(firstError("  - {id: 1, style: 1, kinds: [2], counts: [10]}\n"), "(it baked)") << "no rule covers it";
+  EXPECT_EQ(firstError("  - {id: 1, style: Bundle, kinds: [2, 1, 3], counts: [1, 2, 3], product: 7}\n"), "(it baked)");
+  const struct {
+    const char* row;
+    const char* message;
+  } refused[] = {
+      {"  - {id: 4, style: Pile, kinds: [2], counts: [80]}\n", "product 0 is below 1 (rule at line 8: style Pile)"},
+      {"  - {id: 4, style: Bundle, kinds: [2, 1], counts: [1, 2], product: 7}\n", "kinds must hold 3 items, not 2"},
+      {"  - {id: 4, style: 1, kinds: [2, 1], counts: [1]}\n", "kinds holds 2 items but counts holds 1"},
+  };
+  for (const auto& [row, message] : refused) {
+    const std::string error = firstError(row);
+    EXPECT_THAT(error, HasSubstr(message)) << row;
+    EXPECT_THAT(error, HasSubstr(":12:")) << "the row's own line: " << error;
+  }
+  EXPECT_THAT(TableSource(declaration + "  - {id: 1, style: Bundle, kinds: [], counts: []}\n").Errors().size(), 2u)
+      << "each broken rule of a row is one message";
+}
+
+TEST(TableBaker, AReferenceMustNameARowOfItsTable) {
+  const TableSource products("fields: [{name: id, type: varint}]\nrows: [[1], [2]]\n", "Products.table.yaml");
+  const TableSource shop(R"y(fields:
+  - {name: id, type: varint}
+  - {name: product, type: varint, ref: Products}
+rows:
+  - [1, 0]
+  - [2, 2]
+  - [3, 5]
+)y",
+                         "Shop.table.yaml");
+  const std::map<std::string, fs::path> tables{{"Products", products.Path()}, {"Shop", shop.Path()}};
+  try {
+    TableBaker::CheckReferences(shop.Path(), tables);
+    ADD_FAILURE() << "product 5 names no product";
+  } catch (const BakeErrors& errors) {
+    ASSERT_EQ(errors.Messages().size(), 1u) << "0 names none, and 2 is there";
+    EXPECT_THAT(errors.Messages()[0], HasSubstr(":7: product 5 names no row of Products"));
+  }
+  EXPECT_NO_THROW(TableBaker::CheckReferences(products.Path(), tables));
+  try {
+    TableBaker::CheckReferences(shop.Path(), {{"Shop", shop.Path()}});
+    ADD_FAILURE() << "a table that is not there";
+  } catch (const BakeErrors& errors) {
+    EXPECT_THAT(errors.Messages()[0], HasSubstr("refers to a table 'Products' that there is not"));
+  }
+}
+
+// The shop screen shows a row for sale at its product's price and a bundle item in each slot of its card, so the
+// shipped table refuses a sale without a product and a bundle that does not fill its card.
+TEST(TableBaker, TheShippedShopRefusesASaleWithoutAProductAndABundleThatDoesNotFitItsCard) {
+  std::ifstream file(fs::path(CONTENT_SOURCE) / "Configs" / "ShopItemConfig.table.yaml");
+  ASSERT_TRUE(file);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const std::string declaration = text.substr(0, text.find("rows:")) + "rows:\n";
+  const auto withRow = [&](const std::string& row) {
+    return TableSource(declaration + row, "ShopItemConfig.table.yaml").FirstError();
+  };
+  EXPECT_EQ(withRow("  - {id: 1, name: n, style: 1, kinds: [2], counts: [10], group: 1}\n"), "(it baked)");
+  EXPECT_THAT(withRow("  - {id: 2, name: n, style: 2, kinds: [2], counts: [80], group: 2}\n"), HasSubstr("product"));
+  EXPECT_THAT(withRow("  - {id: 7, name: n, style: 3, kinds: [2, 1], counts: [200, 5], product: 7, group: 3}\n"),
+              HasSubstr("kinds must hold 3 items"));
+  EXPECT_THAT(withRow("  - {id: 8, name: n, style: 4, kinds: [1, 2], counts: [200], product: 8, group: 4}\n"),
+              HasSubstr("side by side"));
+}
+
+}  // namespace
+}  // namespace bake
