@@ -123,6 +123,15 @@ class MinionBehaviourSceneTest : public MinionBehaviourSceneFixture, public test
     EXPECT_EQ(CountKills(MinionKilledType::BySelf), 1);
     EXPECT_DOUBLE_EQ(Hp(gulper), 80) << "healed by what the prey had left";
 
+    // A prey killed otherwise while it is being swallowed heals nobody.
+    Minion* shot = Spawn(kWisp, {-0.5f, 2}, 30);
+    Frames(2);
+    ASSERT_TRUE(shot->GetComponent<MinionAbsorbedHandler>()->IsBeingAbsorbed());
+    shot->GetHealth().TakeDamage(1000);
+    Seconds(1.5);
+    EXPECT_DOUBLE_EQ(Hp(gulper), 80);
+    EXPECT_EQ(CountKills(MinionKilledType::BySelf), 1);
+
     // A swallow whose swallower leaves play first comes to nothing: the prey stays, and no later life of the
     // swallower is healed by it.
     Minion* second = Spawn(kBudling, {0.5f, 2}, 30);
@@ -210,7 +219,9 @@ class MinionBehaviourSceneTest : public MinionBehaviourSceneFixture, public test
     near->GetHealth().TakeDamage(1000);
     Frames(2);
     EXPECT_EQ(deaths, 1);
-    Frames(20);
+    Frames(8);
+    Shot("boomcap_blast");
+    Frames(12);
     EXPECT_TRUE(host->GetContainer().Resolve<VFXSystem>()->FindPool("MinionDeathExplosion"));
   }
 

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/quorath/thumbnail_source.hpp"
+#include "battle/stage/stage_media.hpp"
+
 #include <stdlib.h>
 
 namespace stelvane {
@@ -78,6 +81,9 @@ TEST_F(GameHostTest, StartsTheGameWideSystemsAndPassesThePauseOnToThem) {
   }
   EXPECT_EQ(container.Resolve<UserSystem>()->Id().size(), 32u) << "the user system's start ran";
   EXPECT_NE(container.Resolve<GlobalSetting>(), nullptr);
+  // What the battle asks of the picture and video catalogues has someone to answer it.
+  EXPECT_NE(container.TryResolve<StageMedia>(), nullptr);
+  EXPECT_NE(container.TryResolve<ThumbnailSource>(), nullptr);
   EXPECT_TRUE(container.Resolve<HapticSystem>()->IsVibrationEnabled());
   EXPECT_FALSE(container.Resolve<PrivilegeSystem>()->HasPrivilege(PrivilegeType::None));
   ASSERT_NE(container.Resolve<GameProcedureSystem>()->GetProcedure<GlobalConfigInitProcedure>(), nullptr);

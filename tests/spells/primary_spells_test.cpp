@@ -384,5 +384,32 @@ TEST_F(PrimarySpellsTest, AStopFreezesTheBeamWhereItIsAndAReviveLetsItFinishItsB
   EXPECT_GT(Lost(sturdy), before);
 }
 
+TEST_F(PrimarySpellsTest, ABeamTickSurvivesTheStelvaneDyingOfAKillInIt) {
+  auto* magic = MakeSpell<LaserBeamMagic>("GamePlay/Magic/Magic_4.prefab", stelvane);
+  magic->SetUp(BeamLevel(2, 3.0f, 1.0f, 0.2f));
+  // The kill of the weak one stops the spell in the middle of the tick, as a minion's burst that kills the
+  // Stelvane would: the beam's object goes off under the tick, which must end cleanly.
+  MinionAt({0, 1}, 2);
+  Minion* sturdy = MinionAt({0, 2});
+  MinionAt({0, 3}, 2);
+  onKill = [&] { magic->ResetState(); };
+  Step();
+  ASSERT_TRUE(magic->ReleaseMagic());
+  Step();
+  EXPECT_GE(kills.size(), 1u);
+  EXPECT_FALSE(magic->Beam()->GetGameObject().ActiveSelf());
+  const double lost = Lost(sturdy);
+  EXPECT_LE(lost, 2) << "one tick at most";
+  onKill = nullptr;
+  StepFor(1);
+  EXPECT_DOUBLE_EQ(Lost(sturdy), lost) << "stopped";
+  magic->RestorativeRelease();
+  StepFor(0.3);
+  EXPECT_GT(Lost(sturdy), lost) << "the burst goes on after the revive";
+  // This world draws nothing, so only the pictures may be missing: nothing escaped the tick.
+  std::erase_if(errors, [](const std::string& line) { return line.find("no sprite library") != std::string::npos; });
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace stelvane

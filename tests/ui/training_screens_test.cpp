@@ -143,6 +143,26 @@ TEST_F(TrainingScreensTest, TheStoredTimeCountsToTheCapAndACollectPaysIt) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A training ends with a first best, which starts the income; a day later the dialog shows the capped time and
+// a collect pays the cap's worth at the best level's rate.
+TEST_F(TrainingScreensTest, TheIncomeOfATrainingIsCollectedADayLater) {
+  Begin(0, 0);
+  TrainingSystem& training = Resolve<TrainingSystem>();
+  training.EndTraining(3);
+  const double rate = Rate(3);
+  host->GetManualWallClock()->Advance(86'400'000);
+  TrainingScreen& screen = Show();
+  Seconds(1.1);
+  EXPECT_EQ(Text(screen, "dialog/stats/time/value"), "08:00:00");
+  EXPECT_EQ(Text(screen, "dialog/rate/value"), BigNumberUtils::FormatNumber(rate) + "/min");
+  const double gold = Gold();
+  screen.GetGameObject().Find("dialog/collectButton")->GetComponent<UIButton>()->TriggerButtonClick();
+  EXPECT_DOUBLE_EQ(Gold(), gold + rate * 480);
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(RewardGetterScreen::ScreenName); }, 20));
+  EXPECT_EQ(training.GetTrainingCollectTimeDuration(), 0);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // With the longer cap the tip and the clock show 24 hours.
 TEST_F(TrainingScreensTest, TheLongerCapShowsTwentyFourHours) {
   Begin(3, 200'000, true);

@@ -136,6 +136,8 @@ void ParticleSystem::Submit(DrawContext& context) {
   if (_particles.empty()) return;
   const Texture* texture = _sprite.texture;
   if (texture && texture == context.Target()) return;
+  // Plain squares are for a system without a picture; one whose picture is still on its way waits for it.
+  if (!texture && !_image.empty()) return;
   const RectF uv = texture ? _sprite.UvRect() : RectF{0, 0, 1, 1};
   const Transform& transform = GetTransform();
   const glm::mat3 toPixels = context.PixelsFrom(_settings.worldSpace ? glm::mat3(1) : transform.LocalToWorld());

@@ -64,6 +64,7 @@
 #include "services/analytics/thinking_data_analysis_sdk.hpp"
 #include "services/media/image_system.hpp"
 #include "services/media/service_stage_media.hpp"
+#include "services/media/service_thumbnail_source.hpp"
 #include "services/media/video_system.hpp"
 #include "spells/magic_system.hpp"
 
@@ -153,6 +154,8 @@ void GameInstaller::InstallBindings(engine::Container& container) {
   container.BindListMember<BaseAnalysisSDK, SingularAnalysisSDK>();
   container.BindListMember<AnalyticsEvents, AnalysisSystem>().Construct(&AnalysisSystem::Construct);
   container.BindListMember<StageMedia, ServiceStageMedia>();
+  // The boss's picture comes from the picture catalogue.
+  container.BindListMember<ThumbnailSource, ServiceThumbnailSource>();
   container.BindInstance(GetGameObject().AddComponent<RoutineHost>());
   GameSignalsInstaller::InstallBindings(container);
 }

@@ -94,7 +94,7 @@ struct Constant {
   static constexpr std::int32_t TrainingQuickCollectSecondForVip = 86400;
   static constexpr std::int32_t UIReleaseInterval = 10;
 
-  // Stage thresholds and fixed ids; the Part that uses each says how it compares with the current stage.
+  // Stage thresholds and fixed ids; the code that uses each decides how it compares with the current stage.
   static constexpr std::int32_t SignInShowStage = 4;
   static constexpr std::int32_t MagicPackShowStage = 6;
   static constexpr std::int32_t SubscriptionShowStage = 8;

@@ -34,9 +34,8 @@ void AirBurst::Initialize(const AirBurstSetting& setting) {
   _airBurstSetting = setting;
   GetTransform().SetPosition(setting.Position);
   _effectInactiveInterval = 0;
-  // The normal look's template scale, the one the pictures are drawn for.
-  engine::GameObject* look = setting.IsDamageUpgrade ? _effectUpTransform : _effectTransform;
-  if (look) _sourceEffScale = look->GetTransform().LocalScale();
+  // The normal look's template scale, the one the pictures are drawn for, whichever look shows first.
+  if (_effectTransform) _sourceEffScale = _effectTransform->GetTransform().LocalScale();
   ChooseLook();
 }
 

@@ -28,16 +28,8 @@ void FrostAreaMagic::ReadProperties(const MagicSetting& magicSetting) {
 
 void FrostAreaMagic::Initialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
-  _diContainer = GetGameObject().GetContainer();
-  _ownedPool = std::make_unique<FrostArea::FrostAreaPool>(*_instantiator, _resSystem.Get(), *_log, _template,
-                                                          _parentTf.Get(), _diContainer, PoolInitialSize);
-  if (_diContainer) {
-    _diContainer->Unbind<FrostArea::FrostAreaPool>();
-    _diContainer->BindInstance(_ownedPool.get()).WithId(PoolId);
-    _pool = _diContainer->Resolve<FrostArea::FrostAreaPool>(PoolId);
-  } else {
-    _pool = _ownedPool.get();
-  }
+  _pool.Create(*_instantiator, _resSystem.Get(), *_log, _template, _parentTf.Get(), GetGameObject().GetContainer(),
+               PoolId, PoolInitialSize);
 }
 
 void FrostAreaMagic::Reinitialize(const MagicSetting& magicSetting) { ReadProperties(magicSetting); }
@@ -52,7 +44,8 @@ bool FrostAreaMagic::ReleaseMagic() {
 }
 
 void FrostAreaMagic::CreateArea() {
-  if (!_pool) return;
+  FrostArea::FrostAreaPool* pool = _pool.Get();
+  if (!pool) return;
   FrostAreaSetting setting;
   setting.Attack = _damage.Current();
   setting.FrozenTime = _frozenTime;
@@ -61,7 +54,7 @@ void FrostAreaMagic::CreateArea() {
   setting.Speed = _speed;
   setting.IsDamageUpgrade = _damage.IsUpgraded();
   std::erase_if(_activeAreas, [](const engine::Ref<FrostArea>& area) { return !area; });
-  if (FrostArea* area = _pool->Spawn(setting)) {
+  if (FrostArea* area = pool->Spawn(setting)) {
     _activeAreas.emplace_back(area);
     ReleaseSound::Play(_audioSystem.Get(), _releaseSound);
   }
@@ -86,9 +79,7 @@ std::vector<FrostArea*> FrostAreaMagic::Areas() const {
 
 void FrostAreaMagic::OnDestroy() {
   _activeAreas.clear();
-  if (_diContainer && _pool) _diContainer->Unbind<FrostArea::FrostAreaPool>();
-  _pool = nullptr;
-  _ownedPool.reset();  // idle and flying areas go with the spell
+  _pool.Release();  // idle and flying areas go with the spell
 }
 
 }  // namespace stelvane

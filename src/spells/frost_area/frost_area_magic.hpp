@@ -6,6 +6,7 @@
 
 #include "engine/inject/injected.hpp"
 #include "engine/scene/ref.hpp"
+#include "spells/behaviour/bound_projectile_pool.hpp"
 #include "spells/behaviour/damage_buff.hpp"
 #include "spells/behaviour/magic_base.hpp"
 #include "spells/frost_area/frost_area.hpp"
@@ -46,7 +47,7 @@ class FrostAreaMagic final : public MagicBase {
   bool IsDamageUpgrade() const { return _damage.IsUpgraded(); }
   /// The areas released since the last reset that are still in play.
   std::vector<FrostArea*> Areas() const;
-  FrostArea::FrostAreaPool* Pool() const { return _pool; }
+  FrostArea::FrostAreaPool* Pool() const { return _pool.Get(); }
 
   void Describe(engine::Fields& fields) override;
 
@@ -70,7 +71,6 @@ class FrostAreaMagic final : public MagicBase {
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Log> _log;
 
-  engine::Container* _diContainer = nullptr;
   DamageBuff _damage;
   float _attackInterval = 0;
   float _sourceAttackInterval = 0;
@@ -78,8 +78,7 @@ class FrostAreaMagic final : public MagicBase {
   float _slowRate = 0;
   float _speed = 0;
   std::vector<engine::Ref<FrostArea>> _activeAreas;
-  std::unique_ptr<FrostArea::FrostAreaPool> _ownedPool;
-  FrostArea::FrostAreaPool* _pool = nullptr;
+  BoundProjectilePool<FrostArea> _pool;
 };
 
 }  // namespace stelvane

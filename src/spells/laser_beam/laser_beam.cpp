@@ -2,6 +2,7 @@
 
 #include "battle/minion/minion.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/log.hpp"
 #include "engine/inject/signal_bus.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/world_shape.hpp"
@@ -22,7 +23,11 @@ void LaserBeam::Describe(engine::Fields& fields) {
 
 void LaserBeam::Awake() {
   _collider = GetComponent<engine::Collider>();
-  if (_collider && !_isAttacking) _collider->SetEnabled(false);
+  if (!_collider) {
+    _log->Error("The laser beam {} has no collider, so it hurts nothing", GetGameObject().Name());
+    return;
+  }
+  if (!_isAttacking) _collider->SetEnabled(false);
 }
 
 void LaserBeam::Initialize(const LaserBeamSetting& setting) {

@@ -13,6 +13,7 @@ class Collider;
 class ContactSystem;
 class FrameClock;
 class GameObject;
+class Log;
 class Random;
 class SignalBus;
 }  // namespace engine
@@ -72,6 +73,7 @@ class LaserBeam final : public engine::Component {
   engine::Injected<engine::ContactSystem> _contacts;
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Random> _random;
+  engine::Injected<engine::Log> _log;
 
   bool _isAttacking = false;
   engine::Collider* _collider = nullptr;

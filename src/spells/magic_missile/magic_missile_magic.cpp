@@ -34,26 +34,17 @@ void MagicMissileMagic::ReadProperties(const MagicSetting& magicSetting) {
 
 void MagicMissileMagic::Initialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
-  MakePool();
+  _pool.Create(*_instantiator, _resSystem.Get(), *_log, _template, _parentTf.Get(), GetGameObject().GetContainer(),
+               PoolId, PoolInitialSize);
   _startFire = true;
-}
-
-void MagicMissileMagic::MakePool() {
-  _diContainer = GetGameObject().GetContainer();
-  _ownedPool = std::make_unique<MagicMissile::MagicMissilePool>(*_instantiator, _resSystem.Get(), *_log, _template,
-                                                                _parentTf.Get(), _diContainer, PoolInitialSize);
-  if (_diContainer) {
-    _diContainer->Unbind<MagicMissile::MagicMissilePool>();
-    _diContainer->BindInstance(_ownedPool.get()).WithId(PoolId);
-    _pool = _diContainer->Resolve<MagicMissile::MagicMissilePool>(PoolId);
-  } else {
-    _pool = _ownedPool.get();
-  }
 }
 
 void MagicMissileMagic::Reinitialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
-  if (!_pool) MakePool();  // the first set-up was refused before it came to the pool
+  if (!_pool.Get()) {  // the first set-up was refused before it came to the pool
+    _pool.Create(*_instantiator, _resSystem.Get(), *_log, _template, _parentTf.Get(), GetGameObject().GetContainer(),
+                 PoolId, PoolInitialSize);
+  }
   _startFire = true;
 }
 
@@ -76,7 +67,8 @@ Routine MagicMissileMagic::Volley() {
 }
 
 void MagicMissileMagic::FireOneShot(std::int32_t index, bool left) {
-  if (!_pool) return;
+  MagicMissile::MagicMissilePool* pool = _pool.Get();
+  if (!pool) return;
   glm::vec3 slot = GetTransform().Position();
   slot.x += (left ? -1.0f : 1.0f) * static_cast<float>(index + 1) * SlotPositionGap;
   Unit* target = _enemySystem ? _enemySystem->FindNearestEnemy(slot) : nullptr;
@@ -88,7 +80,7 @@ void MagicMissileMagic::FireOneShot(std::int32_t index, bool left) {
   setting.Speed = _speed;
   setting.AttackTarget = target;
   setting.IsDamageUpgrade = _damage.IsUpgraded();
-  MagicMissile* missile = _pool->Spawn(setting);
+  MagicMissile* missile = pool->Spawn(setting);
   if (!missile) return;
   ReleaseSound::Play(_audioSystem.Get(), _releaseSound);
   const engine::Ref<MagicMissileMagic> self(this);
@@ -139,9 +131,7 @@ std::vector<MagicMissile*> MagicMissileMagic::Missiles() const {
 
 void MagicMissileMagic::OnDestroy() {
   ReturnMissiles();
-  if (_diContainer && _pool) _diContainer->Unbind<MagicMissile::MagicMissilePool>();
-  _pool = nullptr;
-  _ownedPool.reset();  // idle and flying missiles go with the spell
+  _pool.Release();  // idle and flying missiles go with the spell
 }
 
 }  // namespace stelvane

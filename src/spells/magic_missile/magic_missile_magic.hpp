@@ -7,6 +7,7 @@
 
 #include "engine/inject/injected.hpp"
 #include "engine/scene/ref.hpp"
+#include "spells/behaviour/bound_projectile_pool.hpp"
 #include "spells/behaviour/damage_buff.hpp"
 #include "spells/behaviour/magic_base.hpp"
 #include "spells/magic_missile/magic_missile.hpp"
@@ -53,7 +54,7 @@ class MagicMissileMagic final : public MagicBase {
   bool IsDamageUpgrade() const { return _damage.IsUpgraded(); }
   /// The missiles of this spell in flight.
   std::vector<MagicMissile*> Missiles() const;
-  MagicMissile::MagicMissilePool* Pool() const { return _pool; }
+  MagicMissile::MagicMissilePool* Pool() const { return _pool.Get(); }
 
   void Describe(engine::Fields& fields) override;
 
@@ -64,7 +65,6 @@ class MagicMissileMagic final : public MagicBase {
 
  private:
   void ReadProperties(const MagicSetting& magicSetting);
-  void MakePool();
   engine::Routine Volley();
   void FireOneShot(std::int32_t index, bool left);
   void ReturnMissiles();
@@ -80,7 +80,6 @@ class MagicMissileMagic final : public MagicBase {
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Log> _log;
 
-  engine::Container* _diContainer = nullptr;
   DamageBuff _damage;
   float _fireDuration = 0;
   float _speed = 0;
@@ -89,8 +88,7 @@ class MagicMissileMagic final : public MagicBase {
   std::int32_t _sourceSlotNum = 0;
   bool _startFire = false;
   std::vector<engine::Ref<MagicMissile>> _magicMissiles;
-  std::unique_ptr<MagicMissile::MagicMissilePool> _ownedPool;
-  MagicMissile::MagicMissilePool* _pool = nullptr;
+  BoundProjectilePool<MagicMissile> _pool;
 };
 
 }  // namespace stelvane

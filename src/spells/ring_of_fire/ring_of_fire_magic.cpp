@@ -24,16 +24,8 @@ void RingOfFireMagic::ReadProperties(const MagicSetting& magicSetting) {
 
 void RingOfFireMagic::Initialize(const MagicSetting& magicSetting) {
   ReadProperties(magicSetting);
-  _diContainer = GetGameObject().GetContainer();
-  _ownedPool = std::make_unique<SingleFire::SingleFirePool>(*_instantiator, _resSystem.Get(), *_log, _fireTemplate,
-                                                            &GetGameObject(), _diContainer, PoolInitialSize);
-  if (_diContainer) {
-    _diContainer->Unbind<SingleFire::SingleFirePool>();
-    _diContainer->BindInstance(_ownedPool.get()).WithId(PoolId);
-    _firePool = _diContainer->Resolve<SingleFire::SingleFirePool>(PoolId);
-  } else {
-    _firePool = _ownedPool.get();
-  }
+  _firePool.Create(*_instantiator, _resSystem.Get(), *_log, _fireTemplate, &GetGameObject(),
+                   GetGameObject().GetContainer(), PoolId, PoolInitialSize);
   FillRing();
 }
 
@@ -53,12 +45,13 @@ std::size_t RingOfFireMagic::LitCount() {
 
 void RingOfFireMagic::CreateFireball() {
   if (LitCount() >= static_cast<std::size_t>(std::max(_maxFires, 0))) return;
-  if (!_firePool) return;
-  if (!_firePool->IsReady()) {
+  SingleFire::SingleFirePool* pool = _firePool.Get();
+  if (!pool) return;
+  if (!pool->IsReady()) {
     _awaitingPool = true;
     return;
   }
-  if (SingleFire* fire = _firePool->Spawn(BuildSetting())) _activeFireballs.emplace_back(fire);
+  if (SingleFire* fire = pool->Spawn(BuildSetting())) _activeFireballs.emplace_back(fire);
 }
 
 void RingOfFireMagic::FillRing() {
@@ -66,7 +59,7 @@ void RingOfFireMagic::FillRing() {
 }
 
 void RingOfFireMagic::Update() {
-  if (!_awaitingPool || !_firePool || !_firePool->IsReady()) return;
+  if (!_awaitingPool || !_firePool.Get() || !_firePool.Get()->IsReady()) return;
   _awaitingPool = false;
   if (IsInitialized()) FillRing();
 }
@@ -151,9 +144,7 @@ std::vector<SingleFire*> RingOfFireMagic::Fires() const {
 
 void RingOfFireMagic::OnDestroy() {
   _activeFireballs.clear();
-  if (_diContainer && _firePool) _diContainer->Unbind<SingleFire::SingleFirePool>();
-  _firePool = nullptr;
-  _ownedPool.reset();  // its flames, lit or pooled, go with the spell
+  _firePool.Release();  // its flames, lit or pooled, go with the spell
 }
 
 }  // namespace stelvane

@@ -7,6 +7,7 @@
 
 #include "engine/inject/injected.hpp"
 #include "engine/scene/ref.hpp"
+#include "spells/behaviour/bound_projectile_pool.hpp"
 #include "spells/behaviour/damage_buff.hpp"
 #include "spells/behaviour/magic_base.hpp"
 #include "spells/ring_of_fire/single_fire.hpp"
@@ -50,7 +51,7 @@ class RingOfFireMagic final : public MagicBase {
   bool IsDamageUpgrade() const { return _damage.IsUpgraded(); }
   /// The flames of the ring, in the order they were lit.
   std::vector<SingleFire*> Fires() const;
-  SingleFire::SingleFirePool* Pool() const { return _firePool; }
+  SingleFire::SingleFirePool* Pool() const { return _firePool.Get(); }
 
   void Describe(engine::Fields& fields) override;
 
@@ -76,7 +77,6 @@ class RingOfFireMagic final : public MagicBase {
   engine::Injected<engine::FrameClock> _clock;
   engine::Injected<engine::Log> _log;
 
-  engine::Container* _diContainer = nullptr;
   DamageBuff _damage;
   float _rotationRadius = 1;
   std::int32_t _maxFires = 0;
@@ -86,8 +86,7 @@ class RingOfFireMagic final : public MagicBase {
   float _sourceReplenishInterval = 0;
   float _currentRotationAngle = 0;
   std::vector<engine::Ref<SingleFire>> _activeFireballs;
-  std::unique_ptr<SingleFire::SingleFirePool> _ownedPool;
-  SingleFire::SingleFirePool* _firePool = nullptr;
+  BoundProjectilePool<SingleFire> _firePool;
   /// Flames were asked for before the pool had its template; they are lit once it has.
   bool _awaitingPool = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/battle/game_play_screen.hpp"
 
+#include <cmath>
+
 #include "battle/gameplay/game_play_system.hpp"
 #include "battle/stage/stage_info.hpp"
 #include "engine/animation/tween_runner.hpp"
@@ -109,6 +111,8 @@ void GamePlayScreen::WriteProgress() {
   if (!_hp) return;
   const double total = _gamePlaySystem ? _gamePlaySystem->TargetTotalProgress() : 0;
   _hp->SetValueWithoutNotify(total > 0 ? static_cast<float>(Progress() / total) : 0.0f);
+  // The number on the bar is what is left, whole: a sliver below one still reads as one to beat.
+  if (_hpText) _hpText->SetText(BigNumberUtils::FormatNumber(std::ceil(Progress())));
 }
 
 void GamePlayScreen::WriteStageText(std::int32_t id) {

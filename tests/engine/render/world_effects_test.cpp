@@ -115,6 +115,29 @@ TEST_F(WorldTest, ParticlesKeepToTheirLimitTimeAndSpace) {
   EXPECT_EQ(particles->ParticleCount(), 3u);
 }
 
+TEST_F(WorldTest, ParticlesWhosePictureHasNotComeAreNotDrawnAsPlainSquares) {
+  ParticleSystem* plain = Sparks(*scene, 1);
+  ParticleSystem* pictured = Sparks(*scene, 1);
+  nlohmann::json data = {{"image", "Effects/not_here_yet.png"}};
+  Fields fields(Fields::Mode::Read, data);
+  pictured->Describe(fields);
+  for (ParticleSystem* particles : {plain, pictured}) {
+    ParticleSettings& settings = particles->Settings();
+    settings.bursts = {{0, 1}};
+    settings.emissionRate = 0;
+    settings.gravity = {0, 0};
+    settings.startSpeed = {0, 0};
+    settings.lifetime = {10, 10};
+    settings.startSize = {0.4f, 0.4f};
+    settings.startColorMin = settings.startColorMax = {1, 1, 1, 1};
+  }
+  pictured->GetTransform().SetPosition({-0.5f, 0, 0});
+  Step();
+  const Bitmap frame = Draw();
+  EXPECT_TRUE(Near(frame.At(100, 200), kWhite)) << "a system without a picture draws squares";
+  EXPECT_TRUE(Near(frame.At(50, 200), kBlack)) << "one waiting for its picture draws nothing yet";
+}
+
 TEST_F(WorldTest, ALineIsABandOfItsWidthWithAColourRunningAlongIt) {
   GameObject* object = scene->CreateObject("beam");
   auto* line = object->AddComponent<LineRenderer>();

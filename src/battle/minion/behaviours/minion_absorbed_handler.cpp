@@ -21,22 +21,24 @@ void MinionAbsorbedHandler::Awake() {
 
 void MinionAbsorbedHandler::Start() {
   // Hidden only now, once the swallow has woken and asked for its rig: the first swallow then plays at once.
-  if (!_completion) _swallowAnimation->GetGameObject().SetActive(false);
+  if (_swallowAnimation && !_completion) _swallowAnimation->GetGameObject().SetActive(false);
 }
 
 void MinionAbsorbedHandler::OnEnable() {
+  if (!_swallowAnimation) return;
   _listener = _swallowAnimation->OnComplete(
       GetHandle(), [this](int, const std::string& animation) { OnAnimationComplete(animation); });
 }
 
 void MinionAbsorbedHandler::OnDisable() {
-  _swallowAnimation->RemoveCompleteListener(_listener);
+  if (_swallowAnimation) _swallowAnimation->RemoveCompleteListener(_listener);
   _listener = 0;
   // The minion leaves play: what it was swallowed by gets nothing from this life, and the next life starts clear.
   Drop();
 }
 
 void MinionAbsorbedHandler::Absorb(std::function<void()> completion, engine::Handle absorber) {
+  if (!_swallowAnimation || !_minion) return;  // a broken template, already reported when it woke
   _completion = std::move(completion);
   _absorber = absorber;
   _tiedToAbsorber = static_cast<bool>(absorber.Alive());

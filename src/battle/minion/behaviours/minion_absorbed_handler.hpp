@@ -24,7 +24,8 @@ class MinionAbsorbedHandler final : public engine::Component {
   static constexpr std::string_view AnimationName = "Show2";
 
   /// Shows and plays the swallow on track 0. A later call replaces the callback and the swallower of an earlier
-  /// one. `absorber` is the swallower's life; an empty handle ties the swallow to nobody.
+  /// one. `absorber` is the swallower's life; an empty handle ties the swallow to nobody. A handler whose template
+  /// gave it no swallow swallows nothing.
   void Absorb(std::function<void()> completion, engine::Handle absorber = {});
   bool IsBeingAbsorbed() const { return static_cast<bool>(_completion); }
 
