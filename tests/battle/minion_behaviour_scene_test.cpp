@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@
 #include "engine/scene/ref.hpp"
 #include "engine/scene/template_loader.hpp"
 #include "framework/composition/presentation.hpp"
+#include "spells/behaviour/magic_base.hpp"
 #include "spells/fire_ball/fire_ball_magic.hpp"
+#include "spells/magic_property.hpp"
+#include "spells/magic_setting.hpp"
 
 #include "minion_behaviour_scene_fixture.hpp"
 
@@ -376,24 +380,53 @@ class MinionKindsSceneTest : public MinionBehaviourSceneFixture {
  protected:
   MinionKindsSceneTest() : MinionBehaviourSceneFixture("minion-kinds") {}
 
-  FireBallMagic* FireBall() {
-    const std::string address = "GamePlay/Magic/Magic_1.prefab";
+  /// The spell of the template at `address`, set up at `setting` on the Stelvane.
+  MagicBase* Spell(const std::string& address, const MagicSetting& setting) {
     bool loaded = false;
     host->GetPresentation().GetTemplateLoader().Load(
         address, field->GetHandle(), [&](const engine::TemplateNode* node, const std::string&) { loaded = node; });
     for (int i = 0; i < 60 && !loaded; ++i) Frames(1);
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(loaded) << address;
     engine::GameObject& unit = stelvane->GetGameObject();
     engine::Container* side = unit.GetContainer() ? unit.GetContainer() : &host->GetContainer();
     auto* magic =
-        host->GetPresentation().GetInstantiator().Instantiate(address, &unit, side)->GetComponent<FireBallMagic>();
-    MagicSetting setting;
-    setting.MagicId = 1;
-    setting.Properties = std::make_shared<const std::vector<MagicProperty>>(std::vector<MagicProperty>{
-        {1, 40.0, "Damage"}, {2, 0.25f, "AttackInterval"}, {3, std::int32_t{3}, "BulletCount"}});
-    setting.ConstantProperties = std::vector<MagicProperty>{{1, std::int32_t{10}, ""}};
-    magic->SetUp(setting);
+        host->GetPresentation().GetInstantiator().Instantiate(address, &unit, side)->GetComponent<MagicBase>();
+    EXPECT_TRUE(magic) << address;
+    if (magic) magic->SetUp(setting);
     return magic;
+  }
+  FireBallMagic* FireBall() {
+    return dynamic_cast<FireBallMagic*>(
+        Spell("GamePlay/Magic/Magic_1.prefab",
+              Level(1, {{1, 40.0, "Damage"}, {2, 0.25f, "AttackInterval"}, {3, std::int32_t{3}, "BulletCount"}})));
+  }
+  static MagicSetting Level(int magicId, std::vector<MagicProperty> properties) {
+    MagicSetting setting;
+    setting.MagicId = magicId;
+    setting.Properties = std::make_shared<const std::vector<MagicProperty>>(std::move(properties));
+    setting.ConstantProperties = std::vector<MagicProperty>{{1, std::int32_t{10}, ""}};
+    return setting;
+  }
+
+  /// Twelve seconds of a battle with two of every kind on the field and one more every second and a half,
+  /// the Stelvane swaying under them and releasing `magic` every frame, as it does while it shoots.
+  void FightEveryBehaviour(MagicBase& magic, const std::string& picture) {
+    engine::Random random(7);
+    const auto spawnAny = [&](int kind) {
+      const glm::vec2 at{random.Range(-3.5f, 3.5f), random.Range(2.0f, 8.0f)};
+      Minion* minion = Spawn(kind, at, 160, random.Range(0.8f, 2.0f), random.Range(150, 211));
+      if (minion && (kind == kGulper || kind == kSipper)) minion->GetHealth().TakeDamage(20);
+    };
+    for (int round = 0; round < 2; ++round) {
+      for (int kind = 1; kind <= KindCount; ++kind) spawnAny(kind);
+    }
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+      stelvane->GetTransform().SetLocalPosition({3 * std::sin(frame / 90.0f), -6, 0});
+      magic.ReleaseMagic();
+      if (frame % 90 == 0) spawnAny(1 + random.Range(0, KindCount));
+      Frames(1, frame == 6 * 60);
+      if (frame == 6 * 60) Shot(picture);
+    }
   }
 };
 
@@ -420,23 +453,8 @@ TEST_F(MinionKindsSceneTest, ABattleWithEveryBehaviourUnderFireBallsEndsClean) {
   Begin();
   stelvane->SetInvincible(true);
   FireBallMagic* magic = FireBall();
-  engine::Random random(7);
-  const auto spawnAny = [&](int kind) {
-    const glm::vec2 at{random.Range(-3.5f, 3.5f), random.Range(2.0f, 8.0f)};
-    Minion* minion = Spawn(kind, at, 160, random.Range(0.8f, 2.0f), random.Range(150, 211));
-    if (minion && (kind == kGulper || kind == kSipper)) minion->GetHealth().TakeDamage(20);
-  };
-  for (int round = 0; round < 2; ++round) {
-    for (int kind = 1; kind <= KindCount; ++kind) spawnAny(kind);
-  }
-  int frame = 0;
-  for (; frame < 12 * 60; ++frame) {
-    stelvane->GetTransform().SetLocalPosition({3 * std::sin(frame / 90.0f), -6, 0});
-    magic->ReleaseMagic();
-    if (frame % 90 == 0) spawnAny(1 + random.Range(0, KindCount));
-    Frames(1, frame == 6 * 60);
-    if (frame == 6 * 60) Shot("battle");
-  }
+  ASSERT_TRUE(magic);
+  FightEveryBehaviour(*magic, "battle");
   EXPECT_GT(CountKills(MinionKilledType::ByStelvane), 10);
 
   // A fire ball kills a boomcap beside the Stelvane, whose blast kills the Stelvane in the middle of the hit.
@@ -458,6 +476,81 @@ TEST_F(MinionKindsSceneTest, ABattleWithEveryBehaviourUnderFireBallsEndsClean) {
   EXPECT_TRUE(host->GetContainer().Resolve<VFXSystem>()->FindPool("MinionDeathExplosion"));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// Every other spell in the same battle: each one's ticks, pools and lists meet every behaviour (splits, swallows,
+// blasts, shells, heals) and the battle ends with no error. The levels are the test's own, strong enough to kill.
+struct SpellCase {
+  std::string name;
+  std::string address;
+  int magicId;
+  std::vector<MagicProperty> properties;
+};
+
+std::ostream& operator<<(std::ostream& out, const SpellCase& spell) { return out << spell.name; }
+
+class EverySpellSceneTest : public MinionKindsSceneTest, public ::testing::WithParamInterface<SpellCase> {};
+
+TEST_P(EverySpellSceneTest, ABattleWithEveryBehaviourEndsClean) {
+  Begin();
+  stelvane->SetInvincible(true);
+  const SpellCase& spell = GetParam();
+  MagicBase* magic = Spell(spell.address, Level(spell.magicId, spell.properties));
+  ASSERT_TRUE(magic);
+  FightEveryBehaviour(*magic, "battle_" + spell.name);
+  EXPECT_GT(CountKills(MinionKilledType::ByStelvane), 3) << spell.name;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spells, EverySpellSceneTest,
+    ::testing::Values(
+        SpellCase{"IceSpike",
+                  "GamePlay/Magic/Magic_2.prefab",
+                  2,
+                  {{1, 40.0, "Damage"},
+                   {2, 0.3f, "AttackInterval"},
+                   {3, std::int32_t{30}, "ScatteringAngle"},
+                   {4, 1.5f, "Duration"}}},
+        SpellCase{
+            "WindBlade",
+            "GamePlay/Magic/Magic_3.prefab",
+            3,
+            {{1, 30.0, "Damage"}, {2, 0.4f, "AttackInterval"}, {3, 1.5f, "BulletSize"}, {4, 0.3f, "DamageFrequency"}}},
+        SpellCase{
+            "LaserBeam",
+            "GamePlay/Magic/Magic_4.prefab",
+            4,
+            {{1, 20.0, "Damage"}, {2, 1.0f, "AttackInterval"}, {3, 0.8f, "Duration"}, {4, 0.2f, "DamageFrequency"}}},
+        SpellCase{"RingOfFire",
+                  "GamePlay/Magic/Magic_5.prefab",
+                  5,
+                  {{1, 30.0, "Damage"},
+                   {2, std::int32_t{4}, "BulletCount"},
+                   {3, 1.5f, "BulletSize"},
+                   {4, 2.0f, "ChargingTime"}}},
+        SpellCase{"MagicMissile",
+                  "GamePlay/Magic/Magic_6.prefab",
+                  6,
+                  {{1, 40.0, "Damage"}, {2, 0.4f, "AttackInterval"}, {3, std::int32_t{4}, "BulletCount"}}},
+        SpellCase{"AirBurst",
+                  "GamePlay/Magic/Magic_7.prefab",
+                  7,
+                  {{1, 40.0, "Damage"}, {2, 0.6f, "AttackInterval"}, {3, 6.0f, "BulletSize"}}},
+        SpellCase{"FrostArea",
+                  "GamePlay/Magic/Magic_8.prefab",
+                  8,
+                  {{1, 30.0, "Damage"},
+                   {2, 0.8f, "AttackInterval"},
+                   {3, 1.5f, "ChargingTime"},
+                   {4, 0.3f, "DamageFrequency"}}},
+        SpellCase{"BlackHole",
+                  "GamePlay/Magic/Magic_9.prefab",
+                  9,
+                  {{1, 40.0, "Damage"},
+                   {2, std::int32_t{3}, "ChargingTime"},
+                   {3, 3.0f, "BulletSize"},
+                   {4, 3.0f, "Duration"}}}),
+    [](const ::testing::TestParamInfo<SpellCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace stelvane
