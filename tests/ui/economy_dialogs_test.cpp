@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/render/bitmap.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/slider.hpp"
@@ -243,6 +249,38 @@ TEST_F(EconomyDialogsTest, EachDialogIsDrawnWithEveryCaptionInItsBox) {
 TEST(GMScreenTest, TypedStageNumbersAreWholeDecimalsOrZero) {
   const std::pair<const char*, int> cases[] = {{"12", 12}, {"", 0}, {"7a", 0}, {"-3", -3}, {"1.5", 0}, {" 4", 0}};
   for (const auto& [text, value] : cases) EXPECT_EQ(GMScreen::ReadNumber(text), value) << text;
+}
+
+// A picked file changes the background or the boss picture only when it is a picture of at least 16 pixels a
+// side: a missing file, a file of text and a tiny picture are refused, and no choice at all clears.
+TEST_F(EconomyDialogsTest, TheDeveloperPanelTakesOnlyAPictureBigEnough) {
+  startGame = false;
+  Start();
+  GMScreen::PlaceInScene(host->GetContainer());
+  GMScreen* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* root = GetScene().Find("UIRoot");
+    engine::GameObject* object = root ? root->FindDeep("GMScreen") : nullptr;
+    panel = object ? object->GetComponent<GMScreen>() : nullptr;
+    return panel != nullptr;
+  }));
+  const auto folder = data.Path() / "picked";
+  std::filesystem::create_directories(folder);
+  engine::Bitmap(64, 64, {200, 40, 90, 255}).WritePng((folder / "big.png").string());
+  engine::Bitmap(8, 8, {200, 40, 90, 255}).WritePng((folder / "tiny.png").string());
+  std::ofstream(folder / "notes.png") << "not a picture at all";
+  const std::pair<std::optional<std::filesystem::path>, GMScreen::Picked> cases[] = {
+      {folder / "big.png", GMScreen::Picked::Picture},
+      {folder / "tiny.png", GMScreen::Picked::Refused},
+      {folder / "notes.png", GMScreen::Picked::Refused},
+      {folder / "missing.png", GMScreen::Picked::Refused},
+      {std::nullopt, GMScreen::Picked::None},
+  };
+  for (const auto& [path, expected] : cases) {
+    std::shared_ptr<const engine::Texture> texture;
+    EXPECT_EQ(panel->Decode(path, texture), expected) << (path ? path->string() : "no choice");
+    EXPECT_EQ(texture != nullptr, expected == GMScreen::Picked::Picture);
+  }
 }
 
 }  // namespace

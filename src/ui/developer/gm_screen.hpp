@@ -62,6 +62,10 @@ class GMScreen final : public engine::Component {
   /// Whole decimal numbers only; anything else reads as 0.
   static int ReadNumber(std::string_view text);
 
+  enum class Picked { None, Refused, Picture };
+  /// Reads and decodes a picked file; a file that is no picture, or too small, is refused and changes nothing.
+  Picked Decode(const std::optional<std::filesystem::path>& path, std::shared_ptr<const engine::Texture>& texture);
+
   void Describe(engine::Fields& fields) override;
 
  protected:
@@ -69,10 +73,7 @@ class GMScreen final : public engine::Component {
   void Update() override;
 
  private:
-  enum class Picked { None, Refused, Picture };
   Routine WinStages(int stageId, int count);
-  /// Reads and decodes a picked file; a file that is no picture, or too small, is refused.
-  Picked Decode(const std::optional<std::filesystem::path>& path, std::shared_ptr<const engine::Texture>& texture);
 
   Ref<UIButton> _loadButton;
   Ref<UIButton> _jumpButton;
