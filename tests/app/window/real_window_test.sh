@@ -36,12 +36,18 @@ start_display() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Prints the id of the game's window once it is shown (a loaded machine may take a while to start it).
+# Prints the game's window once it is shown, as the shell assignments WINDOW, X, Y, WIDTH and HEIGHT (a loaded
+# machine may take a while to start it). A window found may be gone by the time it is asked about, as the window
+# system settles; it is then looked for again.
 find_window() {
-  local window
+  local window geometry
   for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^Stelvane$' 2>/dev/null | head -1)
-    [ -n "$window" ] && { echo "$window"; return 0; }
+    if [ -n "$window" ] && geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) &&
+      [[ "$geometry" == *WIDTH=* ]]; then
+      echo "$geometry"
+      return 0
+    fi
     kill -0 "$game_pid" 2>/dev/null || return 1
     sleep 0.1
   done
@@ -76,8 +82,9 @@ start_game() {
 run_window() {
   start_display
   start_game
-  window=$(find_window) || fail "no window of the game appeared"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  geometry=$(find_window) || fail "no window of the game appeared"
+  eval "$geometry"
+  window=$WINDOW
   xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1 || fail "xdotool could not click"
   sleep 1
   kill -0 "$game_pid" 2>/dev/null || fail "the game stopped after a click"
@@ -103,7 +110,9 @@ run_no_display() {
 run_second_copy() {
   start_display
   start_game
-  window=$(find_window) || fail "no window of the game appeared"
+  geometry=$(find_window) || fail "no window of the game appeared"
+  eval "$geometry"
+  window=$WINDOW
   "$program" --data-dir "$work/player" >"$work/second.log" 2>&1
   status=$?
   [ "$status" != 0 ] || fail "a second copy on the same saves started"
