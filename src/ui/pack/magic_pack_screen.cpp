@@ -71,39 +71,10 @@ void MagicPackScreen::ShowMagic(int magicId) {
       _assets->GetLocation(engine::Format(MagicShow::SpellAddress, magicId)) == engine::AssetLocation::Missing) {
     return;
   }
-  const int request = ++_previewRequest;
-  Ref<MagicPackScreen> self(this);
-  _templateFactory->Create(
-      MagicShow::PreviewAddress, nullptr, [self, request, magicId, scene = _scene.Get()](engine::GameObject* preview) {
-        if (!preview) return;
-        // Hidden, gone or shown again since it was asked for: nothing would ever remove it, so it goes at once.
-        if (!self || !self->_shown || self->_previewRequest != request) {
-          scene->Destroy(preview);
-          return;
-        }
-        preview->GetTransform().SetPosition({-10, -10, 0});
-        self->_preview = preview;
-        if (auto* show = preview->GetComponent<MagicShow>()) {
-          show->Initialize(magicId);
-          self->_previewTexture = show->RenderTexture();
-          if (engine::RawImage* image = self->_magicShowImg.Get(); image && self->_previewTexture) {
-            image->SetTexture(self->_previewTexture.get());
-            image->GetGameObject().SetActive(true);
-          }
-        }
-      });
+  _preview.Begin(*_templateFactory, *_scene, _magicShowImg.Get(), magicId);
 }
 
-void MagicPackScreen::DestroyPreview() {
-  ++_previewRequest;
-  if (engine::RawImage* image = _magicShowImg.Get()) {
-    image->SetTexture(nullptr);
-    image->GetGameObject().SetActive(false);
-  }
-  if (engine::GameObject* preview = _preview.Get()) _scene->Destroy(preview);
-  _preview.Reset();
-  _previewTexture.reset();
-}
+void MagicPackScreen::DestroyPreview() { _preview.End(); }
 
 void MagicPackScreen::OnHide(const ScreenData& data) {
   UIScreen::OnHide(data);

@@ -6,6 +6,7 @@
 
 #include "framework/engine_names.hpp"
 #include "ui/home/entrance_screen_data.hpp"
+#include "ui/preview/magic_preview.hpp"
 #include "ui/ui_screen.hpp"
 
 namespace engine {
@@ -40,7 +41,7 @@ class MagicPackScreen final : public UIScreen {
   void Describe(engine::Fields& fields) override;
 
   void Buy();
-  engine::GameObject* Preview() const { return _preview.Get(); }
+  engine::GameObject* Preview() const { return _preview.Object(); }
 
  private:
   void ShowMagic(int magicId);
@@ -63,10 +64,7 @@ class MagicPackScreen final : public UIScreen {
   Injected<StageSystem> _stageSystem;
   MagicPackScreenData _screenData;
   PackItemInfo* _packItemInfo = nullptr;
-  Ref<engine::GameObject> _preview;
-  std::shared_ptr<engine::Texture> _previewTexture;
-  /// Counts the previews asked for, so one that arrives after its show has ended is dropped.
-  int _previewRequest = 0;
+  MagicPreview _preview;
   bool _shown = false;
 };
 

@@ -34,7 +34,6 @@ void SignInScreen::OnInit(const ScreenData& data) {
 
 void SignInScreen::OnShow(const ScreenData& data) {
   UIScreen::OnShow(data);
-  _shown = true;
   const auto* record = DataAs<SignInScreenData>(data);
   if (!record) return;
   _screenData = *record;
@@ -59,45 +58,12 @@ void SignInScreen::OnShow(const ScreenData& data) {
 
 void SignInScreen::OnHide(const ScreenData& data) {
   UIScreen::OnHide(data);
-  _shown = false;
   DestroyPreview();
 }
 
-void SignInScreen::BeginPreview() {
-  DestroyPreview();
-  const int request = ++_previewRequest;
-  Ref<SignInScreen> self(this);
-  _templateFactory->Create(
-      MagicShow::PreviewAddress, nullptr, [self, request, scene = _scene.Get()](engine::GameObject* preview) {
-        if (!preview) return;
-        // Hidden, gone or shown again since it was asked for: nothing would ever remove it, so it goes at once.
-        if (!self || !self->_shown || self->_previewRequest != request) {
-          scene->Destroy(preview);
-          return;
-        }
-        preview->GetTransform().SetPosition({-10, -10, 0});
-        self->_preview = preview;
-        if (auto* show = preview->GetComponent<MagicShow>()) {
-          show->Initialize(PreviewMagicId);
-          self->_previewTexture = show->RenderTexture();
-          if (engine::RawImage* image = self->_previewImage.Get(); image && self->_previewTexture) {
-            image->SetTexture(self->_previewTexture.get());
-            image->GetGameObject().SetActive(true);
-          }
-        }
-      });
-}
+void SignInScreen::BeginPreview() { _preview.Begin(*_templateFactory, *_scene, _previewImage.Get(), PreviewMagicId); }
 
-void SignInScreen::DestroyPreview() {
-  ++_previewRequest;
-  if (engine::RawImage* image = _previewImage.Get()) {
-    image->SetTexture(nullptr);
-    image->GetGameObject().SetActive(false);
-  }
-  if (engine::GameObject* preview = _preview.Get()) _scene->Destroy(preview);
-  _preview.Reset();
-  _previewTexture.reset();
-}
+void SignInScreen::DestroyPreview() { _preview.End(); }
 
 void SignInScreen::Claim() {
   if (!_claimButton || !_claimButton->GetGameObject().ActiveInHierarchy()) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/engine_names.hpp"
+#include "ui/preview/magic_preview.hpp"
 #include "ui/reward/reward_screen_data.hpp"
 #include "ui/ui_screen.hpp"
 
@@ -41,7 +42,7 @@ class SignInScreen final : public UIScreen {
 
   void Claim();
   /// The spell preview's object while the dialog shows one.
-  engine::GameObject* Preview() const { return _preview.Get(); }
+  engine::GameObject* Preview() const { return _preview.Object(); }
 
  private:
   void BeginPreview();
@@ -60,12 +61,7 @@ class SignInScreen final : public UIScreen {
   SignInScreenData _screenData;
   std::shared_ptr<const SignInDayInfo> _currentDay;
   int _currentDayNumber = 0;
-  Ref<engine::GameObject> _preview;
-  /// Held while the raw image shows it.
-  std::shared_ptr<engine::Texture> _previewTexture;
-  /// Counts the previews asked for, so one that arrives after its show has ended is dropped.
-  int _previewRequest = 0;
-  bool _shown = false;
+  MagicPreview _preview;
 };
 
 }  // namespace stelvane
