@@ -22,48 +22,18 @@
 #include "progression/tutorial_system.hpp"
 #include "spells/black_hole/black_hole.hpp"
 #include "spells/black_hole/black_hole_magic.hpp"
+#include "spells/field_spell_fixture.hpp"
 #include "spells/magic_types.hpp"
-#include "spells/spell_scene_fixture.hpp"
 
 namespace stelvane {
 namespace {
 
-std::string Baked(const std::string& address) {
-  std::ifstream file(std::string(BAKED_CONTENT) + "/local/" + address);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// A minion that stands still on screen, on the enemies' layer, with a round body.
-constexpr const char* kStillMinion = R"(
-layer: 9
-tag: Minion
-components:
-  AttackableTarget: {group: None}
-  Health: {}
-  Attacker: {group: Enemy}
-  CircleCollider: {radius: 0.4}
-  MinionPushHandler: {}
-  MinionScaleHandler: {}
-  Minion: {}
-)";
-
-class BlackHoleTest : public SpellSceneFixture {
+class BlackHoleTest : public FieldSpellFixture {
  protected:
   BlackHoleTest() {
-    for (const char* address : {"GamePlay/Magic/BlackHole.prefab", "GamePlay/Magic/Magic_9.prefab"}) {
-      library.Add(address, Baked(address));
-    }
-    library.Add("GamePlay/Minion_1.prefab", kStillMinion);
-    Start();
-    stelvane = StelvaneAt({0, -6, 0});  // the hole rises 6 units, to the centre of the screen
+    // The hole rises 6 units, to the centre of the screen.
+    Open({"GamePlay/Magic/BlackHole.prefab", "GamePlay/Magic/Magic_9.prefab"}, {0, -6, 0});
     skill = MakeSpell<BlackHoleMagic>("GamePlay/Magic/Magic_9.prefab", stelvane);
-    minions = std::make_unique<MinionPool>(instantiator, "GamePlay/Minion_1.prefab", nullptr, &container);
-    bus->Subscribe<MinionKilledSignal>(stelvane->GetHandle(), [this](const MinionKilledSignal& signal) {
-      kills.push_back(signal.KilledType);
-      if (onKill) onKill();
-    });
     bus->Subscribe<UltimateSkillReadySignal>(stelvane->GetHandle(), [this](const auto&) { ++readies; });
     bus->Subscribe<UltimateSkillReleaseSignal>(stelvane->GetHandle(),
                                                [this](const auto& signal) { releases.push_back(signal.IsReleasing); });
@@ -76,7 +46,6 @@ class BlackHoleTest : public SpellSceneFixture {
       ++initialized;
     });
   }
-  ~BlackHoleTest() override { minions.reset(); }
 
   /// Damage per tick, cooldown, full scale (reach 3 with the template's trigger of radius 1) and hold.
   static MagicSetting Level(double damage = 4, int coolDown = 20, float size = 3, float duration = 2) {
@@ -92,22 +61,7 @@ class BlackHoleTest : public SpellSceneFixture {
     Step();
     ASSERT_FALSE(skill->IsCoolingDown());
   }
-  Minion* MinionAt(glm::vec2 at, double hp = 1000) {
-    MinionSetting setting;
-    setting.MinionId = 1;
-    setting.HP = hp;
-    setting.Attack = 1;
-    setting.Position = {at.x, at.y, 0};
-    Minion* minion = minions->Spawn(setting);
-    return minion;
-  }
-  double Lost(Minion* minion, double hp = 1000) { return hp - minion->GetHealth().CurrentHealth(); }
-
-  engine::GameObject* stelvane = nullptr;
   BlackHoleMagic* skill = nullptr;
-  std::unique_ptr<MinionPool> minions;
-  std::vector<MinionKilledType> kills;
-  std::function<void()> onKill;
   std::vector<bool> releases;
   int readies = 0, accepted = 0, initialized = 0;
 };

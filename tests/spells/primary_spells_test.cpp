@@ -18,11 +18,11 @@
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "framework/composition/game_signals.hpp"
+#include "spells/field_spell_fixture.hpp"
 #include "spells/ice_spike/ice_spike.hpp"
 #include "spells/ice_spike/ice_spike_magic.hpp"
 #include "spells/laser_beam/laser_beam.hpp"
 #include "spells/laser_beam/laser_beam_magic.hpp"
-#include "spells/spell_scene_fixture.hpp"
 #include "spells/wind_blade/wind_blade.hpp"
 #include "spells/wind_blade/wind_blade_magic.hpp"
 
@@ -37,57 +37,15 @@ MagicSetting Level(int magicId, std::vector<MagicProperty> properties, bool spee
   return setting;
 }
 
-std::string Baked(const std::string& address) {
-  std::ifstream file(std::string(BAKED_CONTENT) + "/local/" + address);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// A minion that stands still on screen, on the enemies' layer, with a round body.
-constexpr const char* kStillMinion = R"(
-layer: 9
-tag: Minion
-components:
-  AttackableTarget: {group: None}
-  Health: {}
-  Attacker: {group: Enemy}
-  CircleCollider: {radius: 0.4}
-  MinionPushHandler: {}
-  MinionScaleHandler: {}
-  Minion: {}
-)";
-
 // The shipped templates of the ice spike, the wind blade and the laser beam, with still minions and hand-made
 // targets on a stepped clock.
-class PrimarySpellsTest : public SpellSceneFixture {
+class PrimarySpellsTest : public FieldSpellFixture {
  protected:
   PrimarySpellsTest() {
-    for (const char* address :
-         {"GamePlay/Magic/IceSpike.prefab", "GamePlay/Magic/Magic_2.prefab", "GamePlay/Magic/WindBlade.prefab",
-          "GamePlay/Magic/Magic_3.prefab", "GamePlay/Magic/LaserBeam.prefab", "GamePlay/Magic/Magic_4.prefab"}) {
-      library.Add(address, Baked(address));
-    }
-    library.Add("GamePlay/Minion_1.prefab", kStillMinion);
-    Start();
-    stelvane = StelvaneAt({0, -6, 0});
-    minions = std::make_unique<MinionPool>(instantiator, "GamePlay/Minion_1.prefab", nullptr, &container);
-    bus->Subscribe<MinionKilledSignal>(stelvane->GetHandle(), [this](const MinionKilledSignal& signal) {
-      kills.push_back(signal.KilledType);
-      if (onKill) onKill();
-    });
+    Open({"GamePlay/Magic/IceSpike.prefab", "GamePlay/Magic/Magic_2.prefab", "GamePlay/Magic/WindBlade.prefab",
+          "GamePlay/Magic/Magic_3.prefab", "GamePlay/Magic/LaserBeam.prefab", "GamePlay/Magic/Magic_4.prefab"},
+         {0, -6, 0});
   }
-  ~PrimarySpellsTest() override { minions.reset(); }
-
-  Minion* MinionAt(glm::vec2 at, double hp = 1000) {
-    MinionSetting setting;
-    setting.MinionId = 1;
-    setting.HP = hp;
-    setting.Attack = 1;
-    setting.Position = {at.x, at.y, 0};
-    return minions->Spawn(setting);
-  }
-  static double Lost(const Minion* minion, double hp = 1000) { return hp - minion->GetHealth().CurrentHealth(); }
 
   /// A target that is not a minion, so that nothing but the test changes its group.
   AttackableTarget* TargetAt(glm::vec2 at, Health** health) {
@@ -112,11 +70,6 @@ class PrimarySpellsTest : public SpellSceneFixture {
     }
     return found;
   }
-
-  engine::GameObject* stelvane = nullptr;
-  std::unique_ptr<MinionPool> minions;
-  std::vector<MinionKilledType> kills;
-  std::function<void()> onKill;
 };
 
 // ---- Ice spike ----
